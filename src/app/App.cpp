@@ -1,0 +1,64 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/SceneRegistry.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/time/DateTime.h"
+
+namespace wobu {
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() { engine_.reset(); }
+
+int App::Run() {
+  if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
+  SystemClock wall;
+  const uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(wall.UtcTicks()));
+  if (options_.headless) {
+    // Simulated time: the real-time clock and the date move by --dt each frame.
+    engine_ = std::make_unique<Engine>(std::make_unique<SimulatedClock>(wall.UtcTicks()), seed);
+  } else {
+    engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>(), seed);
+  }
+  RegisterGameScenes(*engine_);
+  const std::string first = options_.startScene.empty() ? kStartupScene : options_.startScene;
+  if (!engine_->scenes().IsRegistered(first)) {
+    Log::Error("There is no scene named " + first + ".");
+    return 2;
+  }
+  engine_->scenes().LoadScene(first);
+  RunFrames();
+  return 0;
+}
+
+void App::RunFrames() {
+  Engine& engine = *engine_;
+  int64_t frame = 0;
+  if (options_.headless) {
+    auto* clock = static_cast<SimulatedClock*>(&engine.clock());
+    while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
+      clock->Advance(options_.dt);
+      engine.Step(options_.dt);
+      ++frame;
+    }
+    return;
+  }
+  double last = engine.clock().RealSeconds();
+  while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
+    const double now = engine.clock().RealSeconds();
+    engine.Step(now - last);
+    last = now;
+    ++frame;
+    const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 60;
+    const double spent = engine.clock().RealSeconds() - now;
+    const double wait = 1.0 / fps - spent;
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+}
+
+}  // namespace wobu

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "app/AppOptions.h"
+
+namespace wobu {
+
+class Engine;
+
+// The game's process: builds the engine for the options, registers the scenes, loads the
+// start-up scene and runs frames until the player quits or --frames is reached.
+class App {
+ public:
+  explicit App(AppOptions options);
+  ~App();
+  int Run();
+
+ private:
+  void RunFrames();
+
+  AppOptions options_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace wobu

@@ -1,0 +1,42 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/platform/Application.h"
+
+namespace wobu {
+
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
+  CLI::App app{"Wobu Tower - a one-tap tower arcade game", "wobu"};
+  app.set_version_flag("--version", std::string("wobu ") + Application::version());
+  app.add_option("--data-dir", options.dataDir, "Folder for progress and settings (default: $XDG_DATA_HOME/wobu-tower)");
+  app.add_flag("--headless", options.headless, "Run without a window, as fast as possible on simulated time");
+  app.add_option("--frames", options.frames, "Quit after N frames");
+  app.add_option("--dt", options.dt, "Headless frame delta in seconds (default 1/60)")
+      ->check(CLI::Range(0.0001, 1.0));
+  uint64_t seed = 0;
+  CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)");
+  app.add_option("--scene", options.startScene, "Start on this registered scene instead of the first one");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << "\n";
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "wobu: " << e.what() << "\n" << "Run with --help for the options.\n";
+    return 2;
+  }
+  if (seedOption->count() > 0) options.seed = seed;
+  if (app.count("--frames") > 0 && options.frames < 0) {
+    std::cerr << "wobu: --frames must not be negative\n";
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace wobu

@@ -1,0 +1,13 @@
+#include "app/SceneRegistry.h"
+
+#include "engine/Engine.h"
+
+namespace wobu {
+
+void RegisterGameScenes(Engine& engine) {
+  SceneManager& scenes = engine.scenes();
+  // The start-up scene holds the scene switcher; it is filled in as the framework grows.
+  scenes.Register(kStartupScene, [](Scene&) {});
+}
+
+}  // namespace wobu

@@ -1,0 +1,9 @@
+#include "app/App.h"
+#include "app/AppOptions.h"
+
+int main(int argc, char** argv) {
+  wobu::AppOptions options;
+  if (auto status = wobu::ParseCommandLine(argc, argv, options)) return *status;
+  wobu::App app(std::move(options));
+  return app.Run();
+}

@@ -1,0 +1,94 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
+namespace wobu {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed)
+    : previous_(g_current), clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()), random_(seed) {
+  g_current = this;
+  startReal_ = clock_->RealSeconds();
+  scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+  scenes_->UnloadEverything();
+  objects_.ProcessDestroyQueue();
+  objects_.FreeGraveyard();
+  scheduler_.Clear();
+  // Modules go last-first: later modules may lean on earlier ones.
+  while (!modules_.empty()) modules_.pop_back();
+  moduleIndex_.clear();
+  scenes_.reset();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) {
+    Log::Error("No engine is running.");
+    std::abort();
+  }
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  objects_.BroadcastApplicationPause(paused);
+}
+
+void Engine::RunPhysicsSteps() {
+  // Fixed time catches up with game time in whole steps; the frame's delta is already capped.
+  while (time_.fixedTime + static_cast<double>(time_.fixedDeltaTime) <= time_.time + 1e-9) {
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedTimeStep = true;
+    objects_.RunStarts();
+    objects_.RunFixedUpdate();
+    for (auto& m : modules_) m->BeforePhysicsStep();
+    for (auto& m : modules_) m->PhysicsStep(time_.fixedDeltaTime);
+    ++time_.fixedStepCount;
+    scheduler_.RunPhysicsStep();
+    time_.inFixedTimeStep = false;
+  }
+}
+
+void Engine::Step(double realDelta) {
+  if (realDelta < 0.0) realDelta = 0.0;
+  ++time_.frameCount;
+  const double capped = std::min(realDelta, static_cast<double>(time_.maximumDeltaTime));
+  time_.unscaledDeltaTime = static_cast<float>(realDelta);
+  time_.deltaTime = static_cast<float>(capped * time_.timeScale);
+  time_.time += capped * time_.timeScale;
+  time_.unscaledTime += realDelta;
+  time_.realtimeSinceStartup = clock_->RealSeconds() - startReal_;
+  time_.smoothDeltaTime += (time_.deltaTime - time_.smoothDeltaTime) * 0.2f;
+
+  for (auto& m : modules_) m->PollInput();
+  input_.BeginFrame();
+  scenes_->ProcessPending();
+  objects_.RunStarts();
+
+  RunPhysicsSteps();
+
+  objects_.RunStarts();
+  objects_.RunUpdate();
+  scheduler_.RunFrame();
+  for (auto& m : modules_) m->AfterUpdate();
+  objects_.RunLateUpdate();
+  for (auto& m : modules_) m->AfterLateUpdate();
+  for (auto& m : modules_) m->Render();
+  scheduler_.RunEndOfFrame();
+  objects_.ProcessDestroyQueue();
+  objects_.FreeGraveyard();
+  for (auto& m : modules_) m->EndFrame();
+}
+
+}  // namespace wobu

@@ -1,0 +1,12 @@
+#include "engine/object/Object.h"
+
+namespace wobu {
+namespace {
+int64_t g_nextInstanceId = 1;
+}
+
+Object::Object() : life_(std::make_shared<LifeToken>()), instanceId_(g_nextInstanceId++) {}
+
+Object::~Object() { life_->alive = false; }
+
+}  // namespace wobu

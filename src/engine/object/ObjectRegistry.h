@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/object/Ref.h"
+
+namespace wobu {
+
+class Component;
+class GameObject;
+class Object;
+
+// The engine's book of live components: who gets FixedUpdate, Update and LateUpdate, who
+// still waits for Start, what was built inside a build scope and waits for Awake, what is to
+// be destroyed at the end of the frame, and the memory of what was destroyed this frame.
+class ObjectRegistry {
+ public:
+  ObjectRegistry();
+  ~ObjectRegistry();
+
+  static ObjectRegistry& Current();
+
+  // While a build scope is open (a scene builder or a template running), Awake and OnEnable
+  // wait, so the builder can set every field first; they run when the outermost scope closes.
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+  bool building() const { return buildDepth_ > 0; }
+
+  void OnComponentAttached(Component* c, uint8_t phaseMask);
+  // The object became active in the hierarchy (or was created active): Awake and OnEnable.
+  void Activate(GameObject* root);
+  // The object left the active hierarchy: OnDisable, and its sequences end.
+  void Deactivate(GameObject* root);
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void BroadcastApplicationPause(bool paused);
+
+  void RequestDestroy(GameObject* go);
+  void RequestDestroy(Component* c);
+  void DestroyNow(GameObject* go);
+  void DestroyNow(Component* c);
+  // End of frame: the deferred destroys, then free what died this frame.
+  void ProcessDestroyQueue();
+  void FreeGraveyard();
+
+  size_t LiveComponentCount(int phase) const;
+
+ private:
+  void RunPhase(int phase);
+  void Unregister(Component* c);
+  void Compact(int phase);
+  void ActivateComponent(Component* c);
+  void CallOnDestroyRecursive(GameObject* go);
+  void KillRecursive(GameObject* go);
+  void Bury(std::unique_ptr<GameObject> go);
+
+  int buildDepth_ = 0;
+  std::vector<Ref<Component>> pendingActivation_;
+  std::vector<Component*> phases_[3];
+  int holes_[3] = {0, 0, 0};
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<std::unique_ptr<GameObject>> buriedObjects_;
+  std::vector<std::unique_ptr<Component>> buriedComponents_;
+
+};
+
+// Opens a build scope for its lifetime.
+class BuildScope {
+ public:
+  BuildScope();
+  ~BuildScope();
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace wobu

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace wobu {
+
+// Where the game keeps its progress and settings, and where it finds its assets.
+class Paths {
+ public:
+  // --data-dir, else $XDG_DATA_HOME/wobu-tower, else ~/.local/share/wobu-tower.
+  static const std::string& DataDir();
+  static void SetDataDir(const std::string& dir);
+  static std::string DefaultDataDir();
+  // Makes the data folder (and its parents) if missing; false with a log line when it cannot.
+  static bool EnsureDataDir();
+
+  // Asset roots in the order they are searched: the build's generated assets, then the sources.
+  static const std::vector<std::string>& AssetRoots();
+  static void SetAssetRoots(std::vector<std::string> roots);
+  // The first existing file for an asset path ("Sprites/Girl.svg"), or empty.
+  static std::string FindAsset(const std::string& relative);
+};
+
+}  // namespace wobu

@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/platform/Application.h"
+
+// Tools for support staff and content authors: tables and saves.
+int main(int argc, char** argv) {
+  CLI::App app{"wobu-data - tools for the game's data tables and saves", "wobu-data"};
+  app.set_version_flag("--version", std::string("wobu-data ") + wobu::Application::version());
+  app.require_subcommand(0, 1);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << "\n";
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "wobu-data: " << e.what() << "\nRun with --help for the commands.\n";
+    return 2;
+  }
+  if (argc == 1) std::cout << app.help();
+  return 0;
+}
