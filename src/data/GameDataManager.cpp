@@ -118,17 +118,26 @@ wobu::GameData GameDataManager::XmlToGameData(const std::string& xml) {
   }
 }
 
-std::string GameDataManager::GameDataToString(wobu::GameData& record) {
-  std::string text = GameDataToXml(record);
+std::string GameDataManager::StoredTextOf(const wobu::GameData& record) {
+  std::string text = StringExtensions::DataToXML(record, false);
   for (const auto& r : kReplacements) ReplaceAll(text, r.longName, r.shortName);
   return StringCipher::Encrypt(text);
 }
 
-wobu::GameData GameDataManager::StringToGameData(const std::string& text) {
+std::string GameDataManager::GameDataToString(wobu::GameData& record) {
+  record.PreSerialize();
+  return StoredTextOf(record);
+}
+
+std::string GameDataManager::StoredTextToXml(const std::string& text) {
   std::optional<std::string> xml = StringCipher::Decrypt(text);
   if (!xml) throw GameDataFormatError("the record's text does not decipher (damaged, or another key)");
   for (const auto& r : kReplacements) ReplaceAll(*xml, r.shortName, r.longName);
-  return XmlToGameData(*xml);
+  return std::move(*xml);
+}
+
+wobu::GameData GameDataManager::StringToGameData(const std::string& text) {
+  return XmlToGameData(StoredTextToXml(text));
 }
 
 wobu::GameData GameDataManager::LoadGameData() {

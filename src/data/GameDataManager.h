@@ -54,9 +54,13 @@ class GameDataManager {
   static std::string GameDataToString(wobu::GameData& record);
   // The reverse. Throws GameDataFormatError. OnDeserialized is not part of it.
   static wobu::GameData StringToGameData(const std::string& text);
-  // The two halves, for tools that show or take the XML itself.
+  // The pieces, for tools that show or take the XML itself: the XML (after PreSerialize),
+  // the record read from XML, and the stored text of a record's arrays as they stand.
   static std::string GameDataToXml(wobu::GameData& record);
   static wobu::GameData XmlToGameData(const std::string& xml);
+  static std::string StoredTextOf(const wobu::GameData& record);
+  // The XML inside a stored text (the long pair names restored). Throws GameDataFormatError.
+  static std::string StoredTextToXml(const std::string& text);
 
   // Called when both copies failed to save, with the two errors. The framework sets it to
   // queue the save-failed dialog; until then the failure is logged.

@@ -25,6 +25,9 @@ void SpreadsheetDataManager::Awake() {
   if (CheckInstance()) return;
   try {
     downloadDate = LoadData(DownloadDateAssetName);
+    // The export may write the date as a JSON string; the game wants the date itself.
+    const nlohmann::json parsed = nlohmann::json::parse(downloadDate, nullptr, false);
+    if (parsed.is_string()) downloadDate = parsed.get<std::string>();
   } catch (const std::exception& e) {
     Log::Error(std::string("The tables' export date cannot be read: ") + e.what());
   }
