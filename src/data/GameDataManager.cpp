@@ -49,7 +49,12 @@ State& S() {
 void LoadWarning(const std::vector<GameDataManager::LoadState>& states) {
   std::vector<std::string> names;
   for (auto s : states) names.push_back(GameDataManager::ToString(s));
-  GameDataManager::AnalyticsSink().DataLoadWarning(names);
+  // A report that fails must not fail the load.
+  try {
+    GameDataManager::AnalyticsSink().DataLoadWarning(names);
+  } catch (...) {
+    Log::Error("DataLoadWarning could not be sent: " + GameDataManager::Describe(std::current_exception()));
+  }
 }
 
 }  // namespace
@@ -87,14 +92,14 @@ bool GameDataManager::ExistsGameData() {
   bool main = false;
   try {
     main = Store().ExistsMain();
-  } catch (const std::exception& e) {
-    Log::Warning(std::string("The progress file cannot be read: ") + e.what());
+  } catch (...) {
+    Log::Warning("The progress file cannot be read: " + Describe(std::current_exception()));
   }
   if (main) return true;
   try {
     return Store().ExistsBackup();
-  } catch (const std::exception& e) {
-    Log::Warning(std::string("The progress backup cannot be read: ") + e.what());
+  } catch (...) {
+    Log::Warning("The progress backup cannot be read: " + Describe(std::current_exception()));
     return false;
   }
 }
@@ -148,17 +153,17 @@ wobu::GameData GameDataManager::LoadGameData() {
   bool mainExists = false;
   try {
     mainExists = store.ExistsMain();
-  } catch (const std::exception& e) {
+  } catch (...) {
     mainState = LoadState::ExistsClashed;
-    Log::Warning(std::string("The progress file cannot be read: ") + e.what());
+    Log::Warning("The progress file cannot be read: " + Describe(std::current_exception()));
   }
   if (mainExists) {
     try {
       mainRecord = StringToGameData(store.LoadMain());
       mainState = LoadState::Succeeded;
-    } catch (const std::exception& e) {
+    } catch (...) {
       mainState = LoadState::DeserializeFailed;
-      Log::Warning(std::string("The saved progress cannot be read: ") + e.what());
+      Log::Warning("The saved progress cannot be read: " + Describe(std::current_exception()));
     }
   }
 
@@ -167,17 +172,17 @@ wobu::GameData GameDataManager::LoadGameData() {
   bool backupExists = false;
   try {
     backupExists = store.ExistsBackup();
-  } catch (const std::exception& e) {
+  } catch (...) {
     backupState = LoadState::ExistsClashed;
-    Log::Warning(std::string("The progress backup cannot be read: ") + e.what());
+    Log::Warning("The progress backup cannot be read: " + Describe(std::current_exception()));
   }
   if (backupExists) {
     try {
       backupRecord = StringToGameData(store.LoadBackup());
       backupState = LoadState::Succeeded;
-    } catch (const std::exception& e) {
+    } catch (...) {
       backupState = LoadState::DeserializeFailed;
-      Log::Warning(std::string("The progress backup cannot be read: ") + e.what());
+      Log::Warning("The progress backup cannot be read: " + Describe(std::current_exception()));
     }
   }
   if (backupState == LoadState::Succeeded && mainState != LoadState::Succeeded) LoadWarning({mainState});
@@ -206,7 +211,7 @@ wobu::GameData GameDataManager::LoadGameData() {
   if (record.lastPlayedVersion) {
     try {
       sameVersion = StringExtensions::CompareVersion(version, *record.lastPlayedVersion) == 0;
-    } catch (const std::exception&) {
+    } catch (...) {
       // A version text that is not numbers is simply not this version.
       sameVersion = false;
     }
@@ -242,13 +247,17 @@ void GameDataManager::SaveGameData() {
                                                            : SaveState::BackupFailed;
   if (exceptionMain) Log::Error("Saving the progress file failed: " + Describe(exceptionMain));
   if (exceptionBackup) Log::Error("Saving the progress backup failed: " + Describe(exceptionBackup));
-  AnalyticsSink().DataSaveWarning(SavePosition, wobu::ToString(state));
+  try {
+    AnalyticsSink().DataSaveWarning(SavePosition, wobu::ToString(state));
+  } catch (...) {
+    Log::Error("DataSaveWarning could not be sent: " + Describe(std::current_exception()));
+  }
   if (state != SaveState::MainAndBackupFailed) return;
   if (S().saveFailed) {
     try {
       S().saveFailed(exceptionMain, exceptionBackup);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("The save-failed dialog could not be shown: ") + e.what());
+    } catch (...) {
+      Log::Error("The save-failed dialog could not be shown: " + Describe(std::current_exception()));
     }
   } else {
     Log::Error("The progress could not be saved; it stays in memory and the next save tries again.");

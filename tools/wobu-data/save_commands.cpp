@@ -7,6 +7,7 @@
 #include "data/GameDataStore.h"
 #include "engine/Engine.h"
 #include "engine/platform/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace wobu::tools {
 namespace {
@@ -24,6 +25,7 @@ int Dump(const SaveOptions& o) {
     return 1;
   }
   Paths::SetDataDir(o.dataDir);
+  PlayerPrefs::SetReadOnly(true);  // looking never creates or changes the player's store
   Engine engine;
   const char* copy = o.backup ? "backup copy" : "main copy";
   try {
@@ -67,6 +69,12 @@ int Restore(const SaveOptions& o) {
   } catch (const std::exception& e) {
     std::cerr << "wobu-data save restore: " << e.what() << "\n";
     return 1;
+  }
+  try {
+    store->ExistsMain();
+  } catch (const std::exception& e) {
+    // An unreadable old file reports once; it is kept aside when the new one replaces it.
+    std::cerr << "wobu-data save restore: the old main copy is unreadable and is kept aside: " << e.what() << "\n";
   }
   int status = 0;
   // Both copies, as the game saves: the backup is written even when the main copy fails.
