@@ -10,6 +10,7 @@
 namespace wobu {
 namespace {
 
+// Scale factors between indexes are taken in double and the result rounded to float once.
 double Pow10(int64_t n) { return std::pow(10.0, static_cast<double>(n)); }
 // Float powers, as the game's float arithmetic uses: a float product such as 4.35f × 1000
 // lands on 4350, where the exact double product would floor to 4349.
@@ -43,7 +44,8 @@ void ShortenDouble(double d, double& m, int64_t& k) {
 
 InfiniteFloat::InfiniteFloat(float v, int64_t i) {
   const int64_t r = i % 3;
-  *this = ToShorten(v * Pow10f(r), i - r);
+  // Scaled in double and rounded once: 5 × 0.01f would already be 0.04999…
+  *this = ToShorten(static_cast<float>(v * Pow10(r)), i - r);
 }
 
 InfiniteFloat::InfiniteFloat(uint64_t n) {
@@ -124,14 +126,14 @@ InfiniteFloat InfiniteFloat::ToShorten(float v, int64_t i) {
 
 InfiniteFloat operator+(const InfiniteFloat& a, const InfiniteFloat& b) {
   if (a.index >= b.index)
-    return InfiniteFloat::CreateInstance(a.value + b.value * Pow10f(b.index - a.index), a.index);
-  return InfiniteFloat::CreateInstance(a.value * Pow10f(a.index - b.index) + b.value, b.index);
+    return InfiniteFloat::CreateInstance(static_cast<float>(a.value + b.value * Pow10(b.index - a.index)), a.index);
+  return InfiniteFloat::CreateInstance(static_cast<float>(a.value * Pow10(a.index - b.index) + b.value), b.index);
 }
 
 InfiniteFloat operator-(const InfiniteFloat& a, const InfiniteFloat& b) {
   if (a.index >= b.index)
-    return InfiniteFloat::CreateInstance(a.value - b.value * Pow10f(b.index - a.index), a.index);
-  return InfiniteFloat::CreateInstance(a.value * Pow10f(a.index - b.index) - b.value, b.index);
+    return InfiniteFloat::CreateInstance(static_cast<float>(a.value - b.value * Pow10(b.index - a.index)), a.index);
+  return InfiniteFloat::CreateInstance(static_cast<float>(a.value * Pow10(a.index - b.index) - b.value), b.index);
 }
 
 InfiniteFloat operator*(const InfiniteFloat& a, const InfiniteFloat& b) {
