@@ -130,7 +130,7 @@ std::vector<Transform*> AllChildrens(Transform* t);
 void DestroyAllChildrens(Transform* t);
 // The object and all its descendants.
 void SetLayer(Transform* t, int layer);
-// By layer name; an unknown name is reported and changes nothing.
+// By layer name (LayerMask's names); an unknown name is reported and changes nothing.
 void SetLayer(Transform* t, const std::string& layerName);
 // Reparents and then restores the child's world position, world rotation and local scale.
 void AddChildKeepState(Transform* parent, Transform* child);

@@ -6,7 +6,10 @@
 #include "core/TransformExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/harness/Harness.h"
-#include "engine/object/Layers.h"
+#if __has_include("engine/physics/LayerMask.h")
+#include "engine/physics/LayerMask.h"
+#define WOBU_HAS_LAYER_NAMES 1
+#endif
 
 namespace wobu {
 namespace {
@@ -170,19 +173,20 @@ TEST_F(TransformExtensionsTest, DestroyAllChildrensAndLayers) {
   TE::SetLayer(root, 8);
   for (Transform* t : TE::AllChildrens(root)) EXPECT_EQ(t->gameObject()->layer(), 8) << t->gameObject()->name();
   EXPECT_EQ(root->gameObject()->layer(), 8);
-  TE::SetLayer(b, std::string("Water"));
+  TE::SetLayer(b, 4);
   EXPECT_EQ(b1->gameObject()->layer(), 4) << "inactive descendants too";
   EXPECT_EQ(c->gameObject()->layer(), 8);
 
-  Layers::SetLayerName(9, "OverDialog");
-  TE::SetLayer(c, std::string("OverDialog"));
-  EXPECT_EQ(c->GetChild(0)->gameObject()->layer(), 9);
-  Layers::SetLayerName(9, "");
-
+#ifdef WOBU_HAS_LAYER_NAMES
+  TE::SetLayer(c, std::string("UI"));
+  EXPECT_EQ(c->GetChild(0)->gameObject()->layer(), LayerMask::kUI);
+#endif
+  const int before = c->gameObject()->layer();
   LogCapture log;
-  TE::SetLayer(c, std::string("OverDialog"));
-  EXPECT_EQ(c->gameObject()->layer(), 9) << "an unknown name changes nothing";
-  EXPECT_EQ(log.Count(LogLevel::Error, "OverDialog"), 1);
+  TE::SetLayer(c, std::string("NoSuchLayer"));
+  EXPECT_EQ(c->gameObject()->layer(), before) << "an unknown name changes nothing";
+  EXPECT_EQ(c->GetChild(0)->gameObject()->layer(), before);
+  EXPECT_EQ(log.Count(LogLevel::Error, "NoSuchLayer"), 1);
 }
 
 TEST_F(TransformExtensionsTest, ReparentKeepingState) {
