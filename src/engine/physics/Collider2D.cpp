@@ -255,6 +255,8 @@ void Collider2D::Refilter() {
 
 void Collider2D::RecordSync() { syncedStamp_ = transform()->changeStamp(); }
 
+bool Collider2D::InStep() const { return syncedStamp_ == transform()->changeStamp(); }
+
 void Collider2D::Measure(Vector2& position, float& angle, Vector2& scale) const {
   const Transform* t = transform();
   const Vector3 s = t->lossyScale();

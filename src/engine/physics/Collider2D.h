@@ -75,6 +75,7 @@ class Collider2D : public Behaviour {
   void Reattach();
   void Refilter();
   void RecordSync();
+  bool InStep() const;
 
  protected:
   virtual void BuildShapes(ColliderShapes& out, Vector2 scale) const = 0;

@@ -415,6 +415,10 @@ void Rigidbody2D::WriteTransform(bool force) {
   const float a = body_->GetAngle();
   if (!force && p.x == writtenPosition_.x && p.y == writtenPosition_.y && a == writtenAngle_) return;
   Transform* t = transform();
+  // Colliders that were in step stay so; one changed by code (a new scale) still re-measures.
+  uint64_t inStep = 0;
+  for (size_t i = 0; i < colliders_.size() && i < 64; ++i)
+    if (colliders_[i]->InStep()) inStep |= uint64_t{1} << i;
   const Vector3 cur = t->position();
   if (force || cur.x != p.x || cur.y != p.y) t->SetPosition({p.x, p.y, cur.z});
   if (a != writtenAngle_ || (force && !SameAngle(AngleOf(t), a)))
@@ -422,7 +426,8 @@ void Rigidbody2D::WriteTransform(bool force) {
   writtenPosition_ = V(p);
   writtenAngle_ = a;
   RecordSync();
-  for (Collider2D* c : colliders_) c->RecordSync();
+  for (size_t i = 0; i < colliders_.size() && i < 64; ++i)
+    if (inStep & (uint64_t{1} << i)) colliders_[i]->RecordSync();
 }
 
 void Rigidbody2D::BeforeStep(float dt) {
