@@ -101,8 +101,9 @@ class MakesABodyLate : public EngineModule {
 
 TEST(PhysicsQueries, ThePhysicsModuleMayBeCreatedInsideAnotherModulesHook) {
   Harness h(OneStepPerFrame());
-  for (int i = 0; i < 3; ++i) h.engine().AddModule(std::make_unique<EngineModule>());
+  // First of four, so the walk goes on past it after the list has grown.
   auto* late = h.engine().AddModule(std::make_unique<MakesABodyLate>());
+  for (int i = 0; i < 3; ++i) h.engine().AddModule(std::make_unique<EngineModule>());
   ASSERT_EQ(h.engine().GetModule<PhysicsModule>(), nullptr);
   h.Frames(10);
   EXPECT_TRUE(late->made);

@@ -422,7 +422,7 @@ void Rigidbody2D::WriteTransform(bool force) {
   const Vector3 cur = t->position();
   if (force || cur.x != p.x || cur.y != p.y) t->SetPosition({p.x, p.y, cur.z});
   if (a != writtenAngle_ || (force && !SameAngle(AngleOf(t), a)))
-    t->SetRotation(Quaternion::Euler(0.0f, 0.0f, a * Mathf::Rad2Deg));
+    t->SetRotation(Quaternion(0.0f, 0.0f, std::sin(a * 0.5f), std::cos(a * 0.5f)));
   writtenPosition_ = V(p);
   writtenAngle_ = a;
   RecordSync();
