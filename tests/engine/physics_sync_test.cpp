@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "physics_scene.h"
 
 namespace wobu {
@@ -217,7 +218,7 @@ TEST(PhysicsSync, CollidersFollowTheLossyScaleOfTheirObject) {
   EXPECT_EQ(box->fixtures().size(), 1u);
 }
 
-TEST(PhysicsSync, CapsulesAreTwoCirclesAndABoxAlongTheirDirection) {
+TEST(PhysicsSync, ShapesTakeTheSizesTheyAreGiven) {
   Harness h(OneStepPerFrame());
   GameObject* go = GameObject::Create("Girl");
   auto* capsule = go->AddComponent<CapsuleCollider2D>();
@@ -238,6 +239,22 @@ TEST(PhysicsSync, CapsulesAreTwoCirclesAndABoxAlongTheirDirection) {
   // No longer than it is wide: a circle.
   capsule->SetSize({1.0f, 1.0f});
   EXPECT_EQ(capsule->fixtures().size(), 1u);
+
+  // A rounded box grows by its edge radius on every side.
+  GameObject* rounded = GameObject::Create("Rounded");
+  auto* box = rounded->AddComponent<BoxCollider2D>();
+  box->SetEdgeRadius(0.25f);
+  EXPECT_NEAR(box->bounds().width, 1.5f, 1e-5f);
+  EXPECT_TRUE(box->OverlapPoint({0.7f, 0.0f}));
+
+  // A size that makes no shape is reported once and collides with nothing.
+  LogCapture log;
+  box->SetSize({-1.0f, 1.0f});
+  box->SetSize({0.0f, 1.0f});
+  EXPECT_TRUE(box->fixtures().empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning, "makes no shape"), 1);
+  box->SetSize({1.0f, 1.0f});
+  EXPECT_EQ(box->fixtures().size(), 1u);
 }
 
 }  // namespace

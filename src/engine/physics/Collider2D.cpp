@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -165,8 +166,23 @@ Rect Collider2D::bounds() const {
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
   const b2Vec2 p(worldPoint.x, worldPoint.y);
-  for (const b2Fixture* f : fixtures_)
+  for (const b2Fixture* f : fixtures_) {
     if (f->TestPoint(p)) return true;
+    // The library's point test leaves out a rounded edge; measure the distance to the core.
+    const b2Shape* shape = f->GetShape();
+    if (shape->GetType() != b2Shape::e_polygon || shape->m_radius <= b2_polygonRadius * 1.001f) continue;
+    b2DistanceInput in;
+    in.proxyA.Set(shape, 0);
+    in.proxyB.Set(&p, 1, 0.0f);
+    in.transformA = f->GetBody()->GetTransform();
+    in.transformB.SetIdentity();
+    in.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    if (out.distance <= shape->m_radius) return true;
+  }
   return false;
 }
 

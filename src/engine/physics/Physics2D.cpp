@@ -114,7 +114,8 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
   b2AABB box;
   box.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
   box.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
-  return QueryFirst(box, layerMask, [p](b2Fixture* f) { return f->TestPoint(p); });
+  // Shapes are found by their boxes, which take in a rounded edge; the exact test is the collider's.
+  return QueryFirst(box, layerMask, [point](b2Fixture* f) { return ColliderOf(f)->OverlapPoint(point); });
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask) {
