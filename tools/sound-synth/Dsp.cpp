@@ -72,27 +72,13 @@ double Biquad::Process(double x) {
   return y;
 }
 
-namespace {
-
-constexpr int kSineTable = 4096;
-
-const std::vector<double>& SineTable() {
+const double* SineTable() {
   static const std::vector<double> table = [] {
     std::vector<double> t(kSineTable + 1);
     for (int i = 0; i <= kSineTable; ++i) t[static_cast<size_t>(i)] = std::sin(2.0 * kPi * i / kSineTable);
     return t;
   }();
-  return table;
-}
-
-}  // namespace
-
-double SineOf(double phase) {
-  static const std::vector<double>& table = SineTable();
-  const double x = (phase - static_cast<double>(static_cast<int64_t>(phase)) + (phase < 0.0 ? 1.0 : 0.0)) * kSineTable;
-  const auto i = std::min(static_cast<int>(x), kSineTable - 1);
-  const double f = x - i;
-  return table[static_cast<size_t>(i)] + (table[static_cast<size_t>(i) + 1] - table[static_cast<size_t>(i)]) * f;
+  return table.data();
 }
 
 namespace {

@@ -52,8 +52,21 @@ class Biquad {
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-// sin(2π phase) for phase in [0, 1), from a table: a tenth of the cost, errors far below 16 bits.
-double SineOf(double phase);
+constexpr int kSineTable = 4096;
+// kSineTable + 1 values of one period of sin.
+const double* SineTable();
+
+// sin(2π phase) from a table with linear steps: a fraction of the cost of std::sin, with
+// errors far below what 16 bits can hold.
+inline double SineOf(double phase) {
+  static const double* table = SineTable();
+  double x = (phase - static_cast<double>(static_cast<int64_t>(phase))) * kSineTable;
+  if (x < 0.0) x += kSineTable;
+  auto i = static_cast<int>(x);
+  if (i >= kSineTable) i = kSineTable - 1;
+  const double f = x - i;
+  return table[i] + (table[i + 1] - table[i]) * f;
+}
 
 enum class Wave { Sine, Triangle, Square, Saw, Pulse };
 

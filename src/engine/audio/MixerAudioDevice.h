@@ -36,8 +36,6 @@ class MixerAudioDevice final : public AudioDevice {
   float Gain(int voice) const override;
   bool IsSounding(int voice) const override;
 
-  int channelCount() const { return static_cast<int>(channels_.size()); }
-
  private:
   struct Pitched {
     std::vector<uint8_t> samples;
