@@ -9,13 +9,4 @@ enum class AudioGroup : int32_t { BGM = 0, SE = 1, Voice = 2 };
 
 inline constexpr int kAudioGroupCount = 3;
 
-inline const char* AudioGroupName(AudioGroup group) {
-  switch (group) {
-    case AudioGroup::BGM: return "BGM";
-    case AudioGroup::SE: return "SE";
-    case AudioGroup::Voice: return "Voice";
-  }
-  return "?";
-}
-
 }  // namespace wobu

@@ -38,6 +38,12 @@ bool ReadFile(const std::string& file, std::vector<uint8_t>& bytes) {
   return !in.bad();
 }
 
+// An out-of-range group (a bad cast from data) plays as an effect rather than indexing past the end.
+size_t GroupIndex(AudioGroup group) {
+  const auto i = static_cast<size_t>(group);
+  return i < static_cast<size_t>(kAudioGroupCount) ? i : static_cast<size_t>(AudioGroup::SE);
+}
+
 // Clip ends are compared on accumulated frame deltas; allow for their rounding.
 constexpr double kEndTolerance = 1e-7;
 
@@ -96,16 +102,16 @@ std::shared_ptr<AudioClip> AudioModule::LoadClip(const std::string& path) {
   return nullptr;
 }
 
-float AudioModule::groupVolume(AudioGroup group) const { return groups_[static_cast<size_t>(group)].volume; }
-bool AudioModule::groupMute(AudioGroup group) const { return groups_[static_cast<size_t>(group)].mute; }
+float AudioModule::groupVolume(AudioGroup group) const { return groups_[GroupIndex(group)].volume; }
+bool AudioModule::groupMute(AudioGroup group) const { return groups_[GroupIndex(group)].mute; }
 
 void AudioModule::SetGroupVolume(AudioGroup group, float volume) {
-  groups_[static_cast<size_t>(group)].volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+  groups_[GroupIndex(group)].volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
   for (auto& [id, voice] : voices_) RefreshGain(id);
 }
 
 void AudioModule::SetGroupMute(AudioGroup group, bool mute) {
-  groups_[static_cast<size_t>(group)].mute = mute;
+  groups_[GroupIndex(group)].mute = mute;
   for (auto& [id, voice] : voices_) RefreshGain(id);
 }
 
@@ -131,7 +137,7 @@ void AudioModule::ApplyHold() {
 float AudioModule::ComputeGain(const Voice& voice) const {
   const AudioSource* owner = voice.owner.Get();
   if (!owner) return 0.0f;
-  const Group& group = groups_[static_cast<size_t>(owner->outputAudioMixerGroup())];
+  const Group& group = groups_[GroupIndex(owner->outputAudioMixerGroup())];
   if (owner->mute() || group.mute) return 0.0f;
   return std::clamp(owner->volume() * voice.volumeScale, 0.0f, 1.0f) * group.volume;
 }
