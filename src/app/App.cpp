@@ -26,8 +26,9 @@ int App::Run() {
   } else {
     engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>(), seed);
   }
-  engine_->AddModule(std::make_unique<AudioModule>(
-      AudioModuleOptions{options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto}));
+  AudioModuleOptions audio;
+  audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
+  engine_->AddModule(std::make_unique<AudioModule>(audio));
   RegisterGameScenes(*engine_);
   const std::string first = options_.startScene.empty() ? kStartupScene : options_.startScene;
   if (!engine_->scenes().IsRegistered(first)) {
