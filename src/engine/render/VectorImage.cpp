@@ -55,7 +55,7 @@ std::shared_ptr<VectorImage> VectorImage::Parse(std::string svgText, std::string
   const size_t open = svgText.find("<svg");
   const size_t close = open == std::string::npos ? std::string::npos : svgText.find('>', open);
   if (close == std::string::npos) {
-    Log::Error("The vector image " + name + " is broken: no <svg> element.");
+    Log::Error("The vector image " + name + " is broken: it has no complete <svg> element.");
     return nullptr;
   }
   const std::string tag = svgText.substr(open, close - open);
