@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/SceneRegistry.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
@@ -25,6 +26,9 @@ int App::Run() {
   } else {
     engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>(), seed);
   }
+  AudioModuleOptions audio;
+  audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
+  engine_->AddModule(std::make_unique<AudioModule>(audio));
   RegisterGameScenes(*engine_);
   const std::string first = options_.startScene.empty() ? kStartupScene : options_.startScene;
   if (!engine_->scenes().IsRegistered(first)) {
