@@ -9,6 +9,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/DateTime.h"
+#include "framework/startup/InitializeGameSettings.h"
+#include "services/ads/AdMode.h"
+#include "services/ads/HuvrenAdManager.h"
+#include "services/ads/MarReceive.h"
+#include "services/remote/RemoteSettings.h"
 
 namespace wobu {
 
@@ -35,9 +40,21 @@ int App::Run() {
     Log::Error("There is no scene named " + first + ".");
     return 2;
   }
+  ApplyServiceOptions();
+  InitializeGameSettings::Initialize();
   engine_->scenes().LoadScene(first);
   RunFrames();
   return 0;
+}
+
+void App::ApplyServiceOptions() {
+  HuvrenAdManager::Instance().SetMode(ParseAdMode(options_.ads).value_or(AdMode::Ready));
+  MarReceive::GetInstance().SetChannelName(options_.channel);
+  RemoteSettings& remote = RemoteSettings::Instance();
+  for (const std::string& text : options_.remote) {
+    std::string key, value;
+    if (RemoteSettings::ParseOverride(text, key, value)) remote.SetOverride(key, value);
+  }
 }
 
 void App::RunFrames() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wobu {
 
@@ -13,6 +14,9 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string startScene;
+  std::string ads = "ready";
+  std::vector<std::string> remote;
+  std::string channel = "1000";
 };
 
 // Parses argv. Returns the exit status to leave with (0 after --help or --version, 2 for a bad
