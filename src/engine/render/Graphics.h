@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/math/Vector2.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace wobu {
@@ -45,7 +47,9 @@ enum class BlendMode {
 // overlay renderer, and must be queued again each frame (from Update or LateUpdate).
 class Graphics {
  public:
-  explicit Graphics(SDL_Renderer* renderer);
+  // `directTarget` is the surface a software renderer draws on: plain sprite copies then skip
+  // SDL's slow tinted blitters and are drawn straight onto it.
+  explicit Graphics(SDL_Renderer* renderer, SDL_Surface* directTarget = nullptr);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -117,7 +121,8 @@ class Graphics {
 
  private:
   struct Upload {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // made on first use when drawing on a direct target
+    SDL_Surface* pixels = nullptr;   // the CPU copy, only with a direct target
     uint64_t version = 0;
     int width = 0;
     int height = 0;
@@ -126,15 +131,23 @@ class Graphics {
     bool vector = false;
     uint64_t imageId = 0;
   };
-  SDL_Texture* Acquire(const Texture& texture, int& w, int& h);
-  SDL_Texture* AcquireVector(const std::shared_ptr<VectorImage>& image, int bucket, int& w, int& h);
+  Upload* Acquire(const Texture& texture);
+  Upload* AcquireVector(const std::shared_ptr<VectorImage>& image, int bucket);
+  // Keeps `surface` (taken) as the upload's pixels; false when it could not be uploaded.
+  bool Fill(Upload& up, SDL_Surface* surface, const std::string& name);
+  SDL_Texture* GpuTexture(Upload& up);
+  void Release(Upload& up);
   void ApplyBlend(SDL_Texture* texture);
-  // Two triangles over the local quad `rect` mapped by the composed affine (m00 m01 m10 m11 t).
-  void Quad(SDL_Texture* texture, const float* affine, Rect rect, Rect uv, Color tint);
+  // The local quad `rect` mapped by the composed affine (x' = f0 x + f1 y + f4, y' = f2 x + f3 y + f5).
+  void Quad(Upload* up, const float* affine, Rect rect, Rect uv, Color tint);
   void Compose(const Matrix4x4& model, float* out) const;
   void ApplyClip();
+  // Before drawing on the direct target: SDL's queued drawing must land first.
+  void FlushQueued();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* direct_;
+  int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;  // the clip now set, output pixels
   std::unordered_map<uint64_t, Upload> uploads_;
   int64_t frame_ = 0;
   BlendMode blend_ = BlendMode::Alpha;
@@ -145,8 +158,6 @@ class Graphics {
   const Camera* camera_ = nullptr;
   Rect baseClip_;  // output pixels
   std::vector<Rect> clips_;
-  std::vector<float> scratchXY_;
-  std::vector<int> scratchIdx_;
 };
 
 }  // namespace wobu

@@ -79,13 +79,15 @@ RenderModule::RenderModule(RenderOptions options) : options_(std::move(options))
         Log::Error(std::string("The window cannot be drawn on: ") + SDL_GetError());
         break;
       }
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer.");
       pump_ = std::make_unique<EventPump>(window_.get());
       Screen::SetDpi(window_->displayDpi());
       Screen::SetFullScreen(window_->fullScreen());
       break;
     }
   }
-  if (renderer_) graphics_ = std::make_unique<Graphics>(renderer_);
+  if (renderer_) graphics_ = std::make_unique<Graphics>(renderer_, surface_);
   UpdateSizes();
 }
 
@@ -110,7 +112,7 @@ void RenderModule::ResizeOffscreen(int width, int height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (renderer_) {
-    graphics_ = std::make_unique<Graphics>(renderer_);
+    graphics_ = std::make_unique<Graphics>(renderer_, surface_);
   } else {
     Log::Error(std::string("The offscreen target could not be made: ") + SDL_GetError());
   }
