@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/SceneRegistry.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
@@ -36,6 +37,9 @@ int App::Run() {
     Log::Error("Nothing can be drawn here; --headless draws offscreen.");
     return 1;
   }
+  AudioModuleOptions audio;
+  audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
+  engine_->AddModule(std::make_unique<AudioModule>(audio));
   RegisterGameScenes(*engine_);
   const std::string first = options_.startScene.empty() ? kStartupScene : options_.startScene;
   if (!engine_->scenes().IsRegistered(first)) {
