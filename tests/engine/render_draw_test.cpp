@@ -141,6 +141,18 @@ TEST(SpriteDrawTest, TintedFlippedTurnedSpriteLandsWhereExpected) {
   EXPECT_TRUE(r->isVisible());
 }
 
+TEST(SpriteDrawTest, AnExtremeZoomStillFillsTheScreen) {
+  RenderFixture f(75, 133);
+  Camera* cam = f.MakeCamera(Color::black(), 1e-4f);
+  SpriteRenderer* flat = f.AddSprite("flat", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0});
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(1, 1), kRed));
+  flat->transform()->SetEulerAngles({0, 0, 10});
+  cam->SetOrthographicSize(1e-6f);
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(70, 130), kRed));
+}
+
 TEST(SpriteDrawTest, PivotAndPixelsPerUnitPlaceTheSprite) {
   RenderFixture f(750, 1334);
   f.MakeCamera(Color::black());

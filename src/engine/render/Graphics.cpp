@@ -70,7 +70,7 @@ void Graphics::FlushQueued() {
 
 // ---- spaces ----
 
-void Graphics::BeginCamera(const Camera& camera, Rect /*area*/, Rect viewport) {
+void Graphics::BeginCamera(const Camera& camera, Rect viewport) {
   camera_ = &camera;
   screenSpace_ = false;
   const Matrix4x4& m = camera.transform()->localToWorldMatrix();
@@ -313,7 +313,11 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
   if (tint.a <= 0.0f && blend_ != BlendMode::Multiply) return;
   const SDL_Color col = ToSdl(tint);
   constexpr float kEps = 1e-4f;
-  if (std::fabs(f[1]) < kEps && std::fabs(f[2]) < kEps && f[0] > 0.0f && f[3] < 0.0f) {
+  // Far off-screen corners (a huge zoom) would overflow whole pixels; the general path clamps.
+  constexpr float kFar = 1e7f;
+  const bool near = std::fabs(f[0] * rect.x + f[4]) < kFar && std::fabs(f[0] * rect.xMax() + f[4]) < kFar &&
+                    std::fabs(f[3] * rect.y + f[5]) < kFar && std::fabs(f[3] * rect.yMax() + f[5]) < kFar;
+  if (near && std::fabs(f[1]) < kEps && std::fabs(f[2]) < kEps && f[0] > 0.0f && f[3] < 0.0f) {
     // Axis-aligned and not mirrored: a plain copy, snapped to whole pixels so a 1:1 draw stays a blit.
     const int x0 = static_cast<int>(std::lround(f[0] * rect.x + f[4]));
     const int x1 = static_cast<int>(std::lround(f[0] * rect.xMax() + f[4]));

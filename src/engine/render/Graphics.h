@@ -38,9 +38,9 @@ enum class BlendMode {
 // the camera's world (units, y up) or, for overlays, the screen (pixels of the game area,
 // origin bottom left). Everything is drawn in the order it is called, over what came before.
 // Textures are uploaded to the renderer on first use and cached: raster textures until they
-// change (Texture::Apply) or die; vector sprites once per size bucket (sizes step by at most
-// 25 %), so zooming re-rasterises only when a bucket is crossed. Unused uploads are dropped
-// after a few seconds.
+// change (Texture::Apply) or die; vector sprites once per size bucket (sizes step by 2^(1/4),
+// about 19 %), so zooming re-rasterises only when a bucket is crossed. Unused uploads are
+// dropped after a few seconds.
 //
 // Outside Draw, the static Draw*Overlay functions queue immediate screen drawing for the
 // current frame (a fade's full-screen texture, say): it is drawn after every camera and
@@ -100,8 +100,9 @@ class Graphics {
   static void FillRectOverlay(Rect screenRect, Color color);
 
   // ---- used by the render module ----
-  // Maps the game area `area` (output pixels, y down) and a camera onto the output.
-  void BeginCamera(const Camera& camera, Rect area, Rect viewportOutput);
+  // Draw in a camera's world, mapped onto its viewport (output pixels, origin top left).
+  void BeginCamera(const Camera& camera, Rect viewportOutput);
+  // Draw in screen pixels of the game area `area` (output pixels, origin top left).
   void BeginScreen(Rect area);
   void SetClipOutput(Rect outputRect);
   void ClearClip();

@@ -264,7 +264,7 @@ void RenderModule::Render() {
     const Rect pr = camera->pixelRect();
     if (pr.width <= 0 || pr.height <= 0) continue;
     const Rect viewport{area_.x + pr.x, area_.y + area_.height - pr.y - pr.height, pr.width, pr.height};
-    graphics_->BeginCamera(*camera, area_, viewport);
+    graphics_->BeginCamera(*camera, viewport);
     if (camera->clearFlags() == CameraClearFlags::SolidColor) {
       const Color bg = camera->backgroundColor();
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -131,6 +131,8 @@ void SoftwareBlit(const SDL_Surface* source, PixelRect from, SDL_Surface* target
 void SoftwareBlitAffine(const SDL_Surface* source, PixelRect from, SDL_Surface* target, const float m[6],
                         PixelRect clip, const uint8_t mod[4], BlendMode mode) {
   if (from.w <= 0 || from.h <= 0 || mod[3] == 0) return;
+  for (int i = 0; i < 6; ++i)
+    if (!std::isfinite(m[i])) return;
   const float det = m[0] * m[3] - m[1] * m[2];
   if (std::fabs(det) < 1e-9f) return;
   // Target pixel -> source pixel.
@@ -147,10 +149,12 @@ void SoftwareBlitAffine(const SDL_Surface* source, PixelRect from, SDL_Surface* 
       by0 = std::min(by0, y);
       by1 = std::max(by1, y);
     }
-  const int x0 = std::max({static_cast<int>(std::floor(bx0)), clip.x, 0});
-  const int y0 = std::max({static_cast<int>(std::floor(by0)), clip.y, 0});
-  const int x1 = std::min({static_cast<int>(std::ceil(bx1)), clip.x + clip.w, target->w});
-  const int y1 = std::min({static_cast<int>(std::ceil(by1)), clip.y + clip.h, target->h});
+  // Clamped before the casts: a huge zoom must not overflow an int.
+  auto toInt = [](float v) { return static_cast<int>(std::clamp(v, -1e7f, 1e7f)); };
+  const int x0 = std::max({toInt(std::floor(bx0)), clip.x, 0});
+  const int y0 = std::max({toInt(std::floor(by0)), clip.y, 0});
+  const int x1 = std::min({toInt(std::ceil(bx1)), clip.x + clip.w, target->w});
+  const int y1 = std::min({toInt(std::ceil(by1)), clip.y + clip.h, target->h});
   if (x1 <= x0 || y1 <= y0) return;
   const Mod md{mod[0], mod[1], mod[2], mod[3]};
   std::vector<uint32_t> gathered(static_cast<size_t>(x1 - x0));
@@ -184,8 +188,8 @@ void SoftwareBlitAffine(const SDL_Surface* source, PixelRect from, SDL_Surface* 
     float u = u0 + k0 * static_cast<float>(xs);
     float v = v0 + k2 * static_cast<float>(xs);
     for (int x = xs; x < xe; ++x, u += k0, v += k2) {
-      const int iu = std::clamp(static_cast<int>(u), from.x, from.x + from.w - 1);
-      const int iv = std::clamp(static_cast<int>(v), from.y, from.y + from.h - 1);
+      const int iu = static_cast<int>(std::clamp(u, ulo, uhi - 1.0f));
+      const int iv = static_cast<int>(std::clamp(v, vlo, vhi - 1.0f));
       gathered[static_cast<size_t>(x - xs)] = src[iv * pitch + iu];
     }
     auto* dst = reinterpret_cast<uint32_t*>(dstBase + static_cast<ptrdiff_t>(y) * target->pitch) + xs;
