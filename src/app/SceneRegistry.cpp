@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "app/EngineDemoScene.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
 
@@ -11,6 +12,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterFrameworkScenes(scenes, templates);
   // The classic mode's screen; the run fills it in.
   scenes.Register("Main", [](Scene&) {});
+  RegisterEngineDemoScene(scenes);
 }
 
 }  // namespace wobu
