@@ -1,0 +1,47 @@
+// The device-language option: --language ja|en|zh-Hans|zh-Hant.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace wobu {
+namespace {
+
+std::optional<int> Parse(std::vector<std::string> args, AppOptions& options) {
+  args.insert(args.begin(), "wobu");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+TEST(AppLanguageOptionTest, TakesTheFourLanguagesAndRefusesTheRest) {
+  struct Case {
+    const char* name;
+    SystemLanguage language;
+  };
+  for (const Case& c : {Case{"ja", SystemLanguage::Japanese}, Case{"en", SystemLanguage::English},
+                        Case{"zh-Hans", SystemLanguage::ChineseSimplified},
+                        Case{"zh-Hant", SystemLanguage::ChineseTraditional}}) {
+    AppOptions o;
+    EXPECT_EQ(Parse({"--language", c.name}, o), std::nullopt) << c.name;
+    EXPECT_EQ(o.language, c.language) << c.name;
+  }
+  AppOptions none;
+  EXPECT_EQ(Parse({}, none), std::nullopt);
+  EXPECT_EQ(none.language, std::nullopt) << "without the option the environment decides";
+
+  for (const char* bad : {"fr", "zh", "JA", "zh_CN", ""}) {
+    AppOptions o;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Parse({"--language", bad}, o), 2) << bad;
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (*bad) {
+      EXPECT_NE(err.find("unknown language"), std::string::npos) << err;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wobu
