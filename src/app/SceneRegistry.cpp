@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "engine/Engine.h"
+#include "run/blocks/WobuTemplates.h"
 
 namespace wobu {
 
@@ -8,6 +9,7 @@ void RegisterGameScenes(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   // The start-up scene holds the scene switcher; it is filled in as the framework grows.
   scenes.Register(kStartupScene, [](Scene&) {});
+  RegisterWobuTemplates(engine.templates());
 }
 
 }  // namespace wobu
