@@ -22,7 +22,10 @@ void GhostFade::Record(GameObject& root, bool isInvisible, Color invisibleColor,
 void GhostFade::Apply(SpriteMeshList& meshes, SpriteRendererList& sprites, bool isInvisible, Color invisibleColor,
                       float t) {
   auto mix = [&](Color own) {
-    return isInvisible ? Color::Lerp(invisibleColor, own, t) : Color::Lerp(own, invisibleColor, t);
+    const Color from = isInvisible ? invisibleColor : own;
+    const Color to = isInvisible ? own : invisibleColor;
+    // The end is exact, so a finished fade reads as the colour it went to.
+    return t >= 1.0f ? to : Color::Lerp(from, to, t);
   };
   for (auto& [part, own] : meshes)
     if (part) part->SetColor(mix(own));

@@ -26,7 +26,7 @@ Color Darker(Color c, float f) { return {c.r * (1 - f), c.g * (1 - f), c.b * (1 
 
 void Box(GameObject& root, Color face, Color top) {
   Part(root, "Outline", ShapeKind::Rectangle, {kWidth, kHeight}, {0, 0, 0}, Darker(face, 0.35f), 0);
-  Part(root, "Face", ShapeKind::Rectangle, {kWidth - 0.1f, kHeight - 0.1f}, {0, 0, 0}, face, 1);
+  Part(root, "Front", ShapeKind::Rectangle, {kWidth - 0.1f, kHeight - 0.1f}, {0, 0, 0}, face, 1);
   Part(root, "Top", ShapeKind::Rectangle, {kWidth - 0.1f, 0.4f}, {0, kHeight / 2 - 0.25f, 0}, top, 2);
 }
 
