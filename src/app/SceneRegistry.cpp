@@ -3,6 +3,7 @@
 #include "app/EngineDemoScene.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
+#include "run/blocks/WobuTemplates.h"
 
 namespace wobu {
 
@@ -10,6 +11,7 @@ void RegisterGameScenes(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   TemplateRegistry& templates = engine.templates();
   RegisterFrameworkScenes(scenes, templates);
+  RegisterWobuTemplates(templates);
   // The classic mode's screen; the run fills it in.
   scenes.Register("Main", [](Scene&) {});
   RegisterEngineDemoScene(scenes);
