@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include "app/SceneRegistry.h"
@@ -14,6 +15,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
 #include "framework/startup/InitializeGameSettings.h"
+#include "run/autoplay/AutoPlayer.h"
 #include "services/ads/AdMode.h"
 #include "services/ads/HuvrenAdManager.h"
 #include "services/ads/MarReceive.h"
@@ -55,8 +57,10 @@ int App::Run() {
   }
   ApplyServiceOptions();
   InitializeGameSettings::Initialize();
+  if (options_.autoplay) AutoPlayer::Create(seed, options_.runs);
   engine_->scenes().LoadScene(first);
   RunFrames();
+  if (options_.summary) std::cout << AutoPlayer::SummaryJson() << std::endl;
   if (!options_.screenshot.empty()) {
     // Relative to where the player started us, not to the data folder.
     std::error_code ec;

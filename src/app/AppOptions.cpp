@@ -45,6 +45,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         return ParseSize(text, w, h) ? "" : "must be WIDTHxHEIGHT, each 1 to 8192, like 375x667";
       });
   app.add_option("--screenshot", options.screenshot, "Write the last drawn frame as PNG to FILE at exit");
+  app.add_flag("--autoplay", options.autoplay, "The built-in player plays from the title screen on");
+  CLI::Option* runs = app.add_option("--runs", options.runs, "With --autoplay: quit once N runs are back on the title screen")
+                          ->check(CLI::Range(1, 1000000));
+  app.add_flag("--summary", options.summary,
+               "Print one JSON line at exit: frames, each run's score, landed blocks and coins, best, coins, plays");
   CLI::Option* noRender = app.add_flag("--no-render", options.noRender, "Headless without drawing (pure logic)");
   app.get_option("--screenshot")->excludes(noRender);
   std::string language;
@@ -68,6 +73,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     return 2;
   }
   if (seedOption->count() > 0) options.seed = seed;
+  if (runs->count() > 0 && !options.autoplay) {
+    std::cerr << "wobu: --runs needs --autoplay\n";
+    return 2;
+  }
   if (!size.empty()) ParseSize(size, options.width, options.height);
   if (!language.empty()) options.language = DeviceLanguage::FromOptionName(language);
   if (options.noRender) options.headless = true;

@@ -24,6 +24,9 @@ struct AppOptions {
   int height = 667;
   bool noRender = false;   // headless without drawing at all (pure logic)
   std::string screenshot;  // write the last drawn frame here at exit
+  bool autoplay = false;   // the built-in player plays from the title screen on
+  int runs = 0;            // with autoplay: quit once this many runs are back on the title screen
+  bool summary = false;    // print one JSON line about the runs at exit
   // The device language to report instead of the environment's (a stored choice still wins).
   std::optional<SystemLanguage> language;
 };

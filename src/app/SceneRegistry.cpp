@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
 #include "run/blocks/WobuTemplates.h"
+#include "run/controller/MainScene.h"
 
 namespace wobu {
 
@@ -12,8 +13,8 @@ void RegisterGameScenes(Engine& engine) {
   TemplateRegistry& templates = engine.templates();
   RegisterFrameworkScenes(scenes, templates);
   RegisterWobuTemplates(templates);
-  // The classic mode's screen; the run fills it in.
-  scenes.Register("Main", [](Scene&) {});
+  // The classic mode's screen with its dialogs and pop-ups.
+  MainScene::Register(scenes, templates);
   RegisterEngineDemoScene(scenes);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "services/HuvrenPopView.h"
 #include "services/device/Links.h"
 #include "services/device/UrlOpener.h"
 #include "services/remote/RemoteSettings.h"
@@ -116,5 +117,10 @@ std::optional<std::string> HuvrenUtils::CountDownTimeShortString(const DateTime&
 void HuvrenUtils::OpenReviewURL() { UrlOpener::Open(Links::ReviewUrl()); }
 void HuvrenUtils::OpenPrivacyURL() { UrlOpener::Open(Links::PrivacyUrl()); }
 void HuvrenUtils::openOppoGameCenter() { UrlOpener::Open(Links::ChannelGameCenterUrl()); }
+
+void HuvrenUtils::ShowPopView(std::function<void()> onClosed, int /*style*/, const std::string& text, int /*buttons*/,
+                              int /*icon*/) {
+  HuvrenPopView::Show(text, std::move(onClosed));
+}
 
 }  // namespace wobu

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,10 @@ class HuvrenUtils {
   static std::optional<std::string> CountDownTimeString(const DateTime& end);
   // The largest unit only: "2d", "3h", "12m", "40s", or nothing once `end` has passed.
   static std::optional<std::string> CountDownTimeShortString(const DateTime& end);
+
+  // The publisher's message pop-up: shows `text` and runs `onClosed` (when given) once the player
+  // closes it. The three numbers are the bridge's style arguments; the game passes 0, 1, 0.
+  static void ShowPopView(std::function<void()> onClosed, int style, const std::string& text, int buttons, int icon);
 
   static void OpenReviewURL();
   static void OpenPrivacyURL();

@@ -1,0 +1,766 @@
+#include "run/controller/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "collection/AvatarDataAssets.h"
+#include "collection/BackgroundManager.h"
+#include "collection/PetDataManager.h"
+#include "core/BehaviourExtensions.h"
+#include "core/FloatExtentions.h"
+#include "core/ListExtensions.h"
+#include "core/StringFormat.h"
+#include "data/Const.h"
+#include "data/GameDataManager.h"
+#include "data/tables/AvatarData.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/storage/EncryptedKeyValueStore.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/localization/LanguageManager.h"
+#include "framework/scenes/TransitionManager.h"
+#include "run/camera/CameraPivot.h"
+#include "run/controller/RunHooks.h"
+#include "run/controller/RunSound.h"
+#include "run/controller/RunWords.h"
+#include "run/controller/TimeManager.h"
+#include "run/dialogs/ContinueDialogManager.h"
+#include "run/dialogs/MainGameOverPanel.h"
+#include "run/dialogs/SlowDownView.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "run/blocks/Wobu.h"
+#include "run/girl/Girl.h"
+#include "run/pet/PetSkillManager.h"
+#include "run/score/GameLogic.h"
+#include "run/score/PointManager.h"
+#include "run/score/ScoreManager.h"
+#include "run/spawner/WobuManager.h"
+#include "services/HuvrenUtils.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/HuvrenAdManager.h"
+#include "services/ads/MarReceive.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/HuvrenAnalyticsManager.h"
+#include "services/localization/LocalizationManager.h"
+#include "services/remote/StaticOnlineParams.h"
+
+namespace wobu {
+
+// ---- Store values ------------------------------------------------------------------------------
+
+int GameManager::slowDownPlayCount() { return EncryptedKeyValueStore::GetInt(PlayCountKey, 0); }
+void GameManager::SetSlowDownPlayCount(int value) { EncryptedKeyValueStore::SetInt(PlayCountKey, value); }
+int GameManager::UseSlowDown() { return EncryptedKeyValueStore::GetInt(UseSlowDownKey, 0); }
+void GameManager::SetUseSlowDown(int value) { EncryptedKeyValueStore::SetInt(UseSlowDownKey, value); }
+
+Action GameManager::Self(void (GameManager::*method)()) {
+  Ref<GameManager> self = this;
+  return [self, method] {
+    if (self) (self.Get()->*method)();
+  };
+}
+
+// ---- The screen --------------------------------------------------------------------------------
+
+void GameManager::Awake() {
+  Ref<GameManager> self = this;
+  BehaviourExtensions::CallWaitForFrame(this, 2, [self] {
+    if (!self) return;
+    self->isOpening = false;
+    self->ChangeState(GameState::Waiting);
+  });
+  RunHooks::MainScreenCreated();
+  CheckOnline();
+}
+
+void GameManager::Start() {
+  WobuManager::InitItem();
+  RunHooks::InitItemOutNewPlayCount();
+  continue_time = 0;
+  if (girl) girl->ChangeAvatar();
+  if (backgroundManager) backgroundManager->ChangeBackground();
+  if (wobuManager) wobuManager->ChangeAvatar();
+  if (RunHooks::AcquisitionCheck(false)) return;
+  const GameData& data = GameDataManager::GameData();
+  if (PointManager::ExistsInstance()) PointManager::Instance()->ChangePoint(data.point);
+  else PointManager::ownPoint = data.point;
+  if (scoreManager) {
+    if (data.highScore <= 0) scoreManager->HideHighScore();
+    else scoreManager->ShowHighScore(false);
+  }
+  if (LanguageManager::ExistsInstance())
+    LocalizationManager::SetCurrentLanguage(LanguageManager::Instance()->languageDataType());
+  RunHooks::MainScreenStarted();
+}
+
+void GameManager::CheckOnline() {
+  if (playing) return;
+  if (!HuvrenUtils::On(StaticOnlineParams::Pet)) GameDataManager::GameData().petId = Const::DefaultPetId;
+}
+
+bool GameManager::CheckPop() { return false; }
+
+void GameManager::SaveData() {
+  GameData& data = GameDataManager::GameData();
+  data.lastPlayTime = DateTime::UtcNow().ToBinary();
+  data.point = PointManager::ownPoint;
+  GameDataManager::SaveGameData();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    if (isOpening) return;
+    isPause = true;
+    SaveData();
+  } else {
+    isPause = false;
+  }
+}
+
+void GameManager::OnDestroy() {
+  updateAction = ActionExtensions::EmptyAction();
+  SaveData();
+}
+
+void GameManager::ChangeAvatar(const AvatarData& row) {
+  switch (row.Category()) {
+    case AvatarCategory::Avatar:
+      if (girl) girl->ChangeAvatar(row);
+      if (wobuManager) wobuManager->ChangeAvatar();
+      break;
+    case AvatarCategory::Background:
+      if (backgroundManager) backgroundManager->ChangeBackground(row, false);
+      break;
+    case AvatarCategory::Pet:
+      if (girl) girl->ChangePet(row);
+      break;
+  }
+}
+
+void GameManager::Update() {
+  if (updateAction) updateAction();
+}
+
+// ---- Taps --------------------------------------------------------------------------------------
+
+bool GameManager::CheckTap(float x, float y) {
+  raycastResults.clear();
+  if (EventSystem* events = EventSystem::current()) raycastResults = events->RaycastAll({x, y});
+  return raycastResults.empty();
+}
+
+bool GameManager::CheckTap() {
+  if (Input::GetKeyDown(KeyCode::Space)) return true;
+  if (!Input::GetMouseButtonDown(0)) return false;
+  // The tap that pressed the start button is the start button's, even though the button has
+  // gone by the time this frame's action looks.
+  if (Time::frameCount() == startFrame_) return false;
+  const Vector2 p = Input::mousePosition();
+  return CheckTap(p.x, p.y);
+}
+
+void GameManager::TapToJump() {
+  if (CheckTap() && girl) girl->Jump();
+}
+
+// ---- Starting a run ----------------------------------------------------------------------------
+
+int GameManager::SpeedType() {
+  const std::string type = HuvrenUtils::OnlineParametersStringByHuvrenSDK(StaticOnlineParams::SpeedABTest_Type);
+  if (type == "slow") return 1;
+  if (type == "pop_slow") return 0;
+  return 2;
+}
+
+bool GameManager::NeedPopSlowDown() {
+  if (SpeedType() != 0) return false;
+  if (GameDataManager::GameData().highScore >= HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::SpeedABTest_Score))
+    return false;
+  return slowDownPlayCount() >= HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::SpeedABTest_PlayCount);
+}
+
+bool GameManager::CheckSlowDownOver() {
+  return SpeedType() == 0 && UseSlowDown() == 1 &&
+         GameDataManager::GameData().highScore >=
+             HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::SpeedABTest_Score);
+}
+
+void GameManager::CheckSlowDown() {
+  if (!wobuManager) return;
+  wobuManager->speed_multiple = 1.0f;
+  const int type = SpeedType();
+  if (type == 1 || (type == 0 && UseSlowDown() == 1 && NeedPopSlowDown())) {
+    wobuManager->speed_multiple =
+        1.0f - static_cast<float>(HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::SpeedABTest_SubSpeed)) /
+                   100.0f;
+  }
+  SetSlowDownPlayCount(slowDownPlayCount() + 1);
+}
+
+void GameManager::OnBeginJump() {
+  if (state != GameState::Waiting) return;
+  HuvrenAdManager::Instance().HideCross();
+  HuvrenAdManager::Instance().HideBanner(false);
+  RunHooks::InitItem();
+  playing = true;
+  HuvrenAnalyticsManager::DesignEvent(48, "Stage", "game", "count");
+  const int n = EncryptedKeyValueStore::GetInt(StagegamecountKey, 0);
+  CheckSlowDown();
+  EncryptedKeyValueStore::SetInt(StagegamecountKey, n + 1);
+  if (n == 9) HuvrenAnalyticsManager::LogEventToken("");
+  startFrame_ = Time::frameCount();
+  runStartPoint_ = PointManager::ownPoint;
+  ChangeState(GameState::Jumping);
+}
+
+// ---- The state machine -------------------------------------------------------------------------
+
+void GameManager::ChangeState(GameState next) {
+  if (next == state) return;
+  state = next;
+  Ref<GameManager> self = this;
+  switch (next) {
+    case GameState::Jumping: {
+      for (auto& go : uiObjectArray)
+        if (go) go->SetActive(false);
+      if (TopObj) TopObj->SetActive(false);
+      if (girl) {
+        lastLandedHeight = girl->transform()->position().y;
+        girl->Begin(Self(&GameManager::LandingGround), Self(&GameManager::JumpSucceeded), Self(&GameManager::JumpFailed),
+                    Self(&GameManager::CheckEnd), Self(&GameManager::UseShield));
+      }
+      if (scoreManager) {
+        scoreManager->HideHighScore();
+        scoreManager->ShowScore();
+      }
+      Ref<Girl> g = girl;
+      PetSkillManager::Instance()->Initialize(wobuManager.Get(), [g] {
+        if (g) g->ShowSkillEffectOnce();
+      });
+      if (wobuManager) {
+        wobuManager->Initialize();
+        wobuManager->BeginSpawn();
+      }
+      updateAction = Self(&GameManager::TapToJump);
+      if (!wobuManager || !wobuManager->BoolShowItemFlg()) {
+        PetSkillManager::Instance()->InitializeRocket(
+            [self] {
+              if (self) self->ChangeState(GameState::Rocket);
+            },
+            wobuManager.Get());
+      }
+      break;
+    }
+    case GameState::Continue: {
+      BehaviourExtensions::SafeStop(this, resultSequence);
+      // The end-of-run camera may have begun before the video: back to the run's view.
+      for (auto& h : resultMoves_) h.Stop();
+      resultMoves_.clear();
+      if (cameraPivot) {
+        cameraPivot->ChangeSize(6.67f);
+        if (cameraPivot->climbHeight) cameraPivot->Move(*cameraPivot->climbHeight, cameraPivot->CameraMoveTime());
+      }
+      if (wobuManager) wobuManager->Continue();
+      BehaviourExtensions::CallWaitForOneFrame(this, [self] {
+        if (!self) return;
+        if (self->girl) self->girl->Continue();
+        self->updateAction = self->Self(&GameManager::TapToJump);
+      });
+      state = GameState::Jumping;
+      break;
+    }
+    case GameState::Rocket: {
+      PetSkillManager::Instance()->BeginRocketEffect(girl.Get());
+      if (wobuManager) wobuManager->isPlayingRocket = true;
+      TimeManager::Instance()->Reset();
+      if (wobuManager) wobuManager->HitWobu();
+      updateAction = ActionExtensions::EmptyAction();
+      BehaviourExtensions::SafeStop(this, resultSequence);
+      ResetCombo();
+      if (wobuManager) wobuManager->ResetWobuQueue(true);
+      if (girl && wobuManager) {
+        Vector3 p = girl->transform()->position();
+        p.y = wobuManager->TotalWobuSize();
+        girl->transform()->SetPosition(p);
+      }
+      if (girl) girl->StandbyRocket();
+      BehaviourExtensions::CallWaitForSeconds(this, rocketWaitTime, [self] {
+        if (self) self->BeginRocketClimb();
+      });
+      HideSpecialIcon();
+      break;
+    }
+    case GameState::EndRocket: {
+      RestDeepBlocks();
+      PetSkillManager::Instance()->EndRocketEffect(girl.Get());
+      if (wobuManager) wobuManager->isPlayingRocket = false;
+      Ref<WobuManager> wm = wobuManager;
+      BehaviourExtensions::CallWaitForSeconds(this, 0.5f, [wm] {
+        if (wm) wm->BeginSpawn();
+      });
+      updateAction = Self(&GameManager::TapToJump);
+      state = GameState::Jumping;
+      if (wobuManager) wobuManager->SetNextItem();
+      Ref<Girl> g = girl;
+      RunHooks::CheckAndShowItem(
+          [self] {
+            if (self) self->ChangeState(GameState::Rocket);
+          },
+          [g] {
+            if (g) g->ShieldGo();
+          });
+      break;
+    }
+    case GameState::Result:
+      ScheduleResult();
+      updateAction = ActionExtensions::EmptyAction();
+      break;
+    default: break;
+  }
+}
+
+void GameManager::BeginRocketClimb() {
+  if (!wobuManager) return;
+  Ref<GameManager> self = this;
+  wobuManager->RocketContinue(rocketTime, [self] {
+    if (self && self->scoreManager && self->cameraPivot)
+      self->scoreManager->AddScore(0, self->cameraPivot->transform()->localPosition().y);
+  });
+  const float size = wobuManager->WobuSize();
+  if (girl) girl->RocketContinue(size * static_cast<float>(Const::RocketContinueWobuCount + 3), rocketTime);
+  if (cameraPivot) cameraPivot->Climb(size * static_cast<float>(Const::RocketContinueWobuCount), rocketTime);
+}
+
+// ---- Landing and missing -----------------------------------------------------------------------
+
+void GameManager::JumpSucceeded() {
+  if (!girl || !wobuManager) return;
+  const float height = girl->transform()->position().y;
+  const float half = wobuManager->WobuSize() * 0.5f;
+  if (std::fabs(lastLandedHeight - height) < half || wobuManager->wobuQueue.empty()) {
+    girl->Landing(wobuManager->LandingSameWobu(), true);
+    return;
+  }
+  lastLandedHeight = height;
+  const WobuType type = wobuManager->GetWobuType();
+  int comboBonus = 0;
+  if (wobuManager->CheckJust()) {
+    if (isPrevPerfect) {
+      comboBonus = GameLogic::ComboBonusScore(comboCounter);
+      comboCounter += 1;
+      if (!isFever && GameLogic::CheckFever(comboCounter)) {
+        isFever = true;
+        girl->BeginFever();
+        if (backgroundManager) backgroundManager->BeginFever();
+      }
+    }
+    RunSound::PlaySE(Format("combo_{0:00}", std::min(comboCounter + 1, 12)));
+    if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint();
+    else PointManager::ownPoint += 1;
+    isPrevPerfect = true;
+    wobuManager->Bonus();
+  } else {
+    ResetCombo();
+  }
+  if (scoreManager) {
+    scoreManager->AddScore(comboBonus, cameraPivot ? cameraPivot->transform()->localPosition().y : 0.0f);
+    GameLogic::ChangeTimeScale(scoreManager->Score());
+  }
+  const auto landed = wobuManager->LandingWobu();
+  girl->Landing(landed.first, false);
+  RestDeepBlocks();
+  if (state == GameState::Rocket) {
+    ChangeState(GameState::EndRocket);
+  } else if (cameraPivot) {
+    cameraPivot->Climb(wobuManager->WobuSize());
+  }
+  switch (type) {
+    case WobuType::Avatar:
+      succeededSpecialWobuType = WobuType::Avatar;
+      ShowSpecialIcon(0);
+      break;
+    case WobuType::Rocket:
+      wobuManager->SuccessTriggerItem();
+      ChangeState(GameState::Rocket);
+      break;
+    case WobuType::Shield:
+      wobuManager->SuccessTriggerItem();
+      girl->ShieldGo();
+      HideSpecialIcon();
+      break;
+    case WobuType::PetEgg:
+      succeededSpecialWobuType = WobuType::PetEgg;
+      FlyEggIcon();
+      PetSkillManager::Instance()->ShowOncePetEffect(PetSkillType::AddGetPetRatio);
+      break;
+    default: break;
+  }
+}
+
+void GameManager::ResetCombo() {
+  comboCounter = 0;
+  isPrevPerfect = false;
+  if (isFever) {
+    isFever = false;
+    if (girl) girl->EndFever();
+    if (backgroundManager) backgroundManager->EndFever();
+  }
+}
+
+void GameManager::JumpFailed() {
+  TimeManager::Instance()->Reset();
+  if (wobuManager) wobuManager->HitWobu();
+  ResetCombo();
+  ChangeState(GameState::Result);
+}
+
+void GameManager::UseShield() {
+  ResetCombo();
+  if (wobuManager) wobuManager->UseShield();
+}
+
+void GameManager::LandingGround() {
+  if (wobuManager) wobuManager->LandingGround();
+}
+
+// ---- The continue offer ------------------------------------------------------------------------
+
+void GameManager::CheckEnd() {
+  continue_time += 1;
+  const int times = HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::ads_rv_revive_times);
+  const int limit = HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::ads_rv_limit_points);
+  const int score = scoreManager ? scoreManager->Score() : 0;
+  if (times >= continue_time && score >= limit && HuvrenAdManager::Instance().IsReadyVideo()) {
+    TimeManager::Instance()->Stop();
+    HuvrenAnalyticsManager::DesignEvent(32, "Ad", AdManager::AdTypeContine, "impression");
+    ContinueDialogManager::ShowDialog(Self(&GameManager::PlayContinueVideo), Self(&GameManager::CheckSpecialWobu));
+    return;
+  }
+  CheckSpecialWobu();
+}
+
+void GameManager::PlayContinueVideo() {
+  Ref<GameManager> self = this;
+  HuvrenAdManager::Instance().ShowVideo(
+      [self](HuvrenVideoStatus status) {
+        if (self) self->OnContinueVideo(status);
+      },
+      HuvrenVideoPlace(AdManager::AdTypeContine));
+}
+
+void GameManager::OnContinueVideo(HuvrenVideoStatus status) {
+  const char* term = nullptr;
+  switch (status) {
+    case HuvrenVideoStatus::SUCCESS:
+      TimeManager::Instance()->Reset();
+      GameDataManager::GameData().adCount += 1;
+      ChangeState(GameState::Continue);
+      AnalyticsManager::ShowAd(AdManager::AdTypeContine);
+      return;
+    case HuvrenVideoStatus::NONET: term = "AD/NONET"; break;
+    case HuvrenVideoStatus::NOREADY: term = "AD/NOREADY"; break;
+    case HuvrenVideoStatus::FAIL:
+    case HuvrenVideoStatus::CANCEL: term = "AD/BREAK"; break;
+    default: return;
+  }
+  HuvrenUtils::ShowPopView(Self(&GameManager::CheckSpecialWobu), 0, RunWords::Term(term), 1, 0);
+}
+
+// ---- Offers after a miss -----------------------------------------------------------------------
+
+void GameManager::ChannelRule() {
+  MarReceive& bridge = MarReceive::GetInstance();
+  const std::string& channel = bridge.getChannelName();
+  if (channel == "1007" || channel == "1005") {
+    bridge.HideBanner();
+    if (bridge.getBigNativeFlag()) bridge.showBigNative();
+  }
+}
+
+void GameManager::DelayedInterstitial() {
+  BehaviourExtensions::CallWaitForRealTimeSeconds(this, 0.8f, [] {
+    HuvrenAdManager::Instance().ShowInterstitial([](HuvrenIntersitialStatus) {}, "");
+  });
+}
+
+void GameManager::CheckSpecialWobu() {
+  switch (succeededSpecialWobuType) {
+    case WobuType::Avatar: OfferAvatar(); break;
+    case WobuType::PetEgg: OfferPetEgg(); break;
+    default: TimeManager::Instance()->Reset(); break;
+  }
+}
+
+void GameManager::OfferAvatar() {
+  GameData& data = GameDataManager::GameData();
+  std::vector<std::shared_ptr<AvatarData>> candidates;
+  for (auto& row : AvatarDataAssets::Catalogue())
+    if (row && row->AcquisitionCondition() == AcquisitionCondition::AdRewardWobu && !data.HasAvatar(*row))
+      candidates.push_back(row);
+  const std::shared_ptr<AvatarData>* chosen = ListExtensions::RandomChooseRatio(candidates);
+  if (!chosen || !*chosen) {
+    // Nothing left to offer: the run's end goes on at normal speed.
+    TimeManager::Instance()->Reset();
+    return;
+  }
+  std::shared_ptr<AvatarData> row = *chosen;
+  TimeManager::Instance()->Stop();
+  HuvrenAnalyticsManager::DesignEvent(32, "Ad", AdManager::AdTypeAvatar, "impression");
+  DelayedInterstitial();
+  ChannelRule();
+  auto yes = [row](RunHooks::ResultCallback result) {
+    HuvrenAdManager::Instance().ShowVideo(
+        [row, result](HuvrenVideoStatus status) {
+          GameData& record = GameDataManager::GameData();
+          switch (status) {
+            case HuvrenVideoStatus::SUCCESS:
+              record.AddAvatar(*row);
+              record.ShowedAdReward(AdRewardType::Avatar);
+              record.adCount += 1;
+              AnalyticsManager::ShowAd(AdManager::AdTypeAvatar);
+              if (result) result(true);
+              break;
+            case HuvrenVideoStatus::NONET:
+            case HuvrenVideoStatus::NOREADY:
+              if (result) result(false);
+              HuvrenUtils::ShowPopView(
+                  [result] {
+                    if (result) result(false);
+                  },
+                  0, RunWords::Term(status == HuvrenVideoStatus::NONET ? "AD/NONET" : "AD/NOREADY"), 1, 0);
+              break;
+            case HuvrenVideoStatus::FAIL:
+            case HuvrenVideoStatus::CANCEL:
+              HuvrenUtils::ShowPopView(
+                  [result] {
+                    if (result) result(false);
+                  },
+                  0, RunWords::Term("AD/BREAK"), 1, 0);
+              break;
+            default: break;
+          }
+        },
+        HuvrenVideoPlace(AdManager::AdTypeAvatar));
+  };
+  RunHooks::ShowAdRewardAvatarDialog(*row, yes, [] { TimeManager::Instance()->Reset(); });
+}
+
+void GameManager::OfferPetEgg() {
+  std::shared_ptr<AvatarData> row = PetDataManager::Instance()->Random();
+  if (!row) {
+    // No egg to give: let the run's end go on (time may still stand from the continue offer).
+    TimeManager::Instance()->Reset();
+    return;
+  }
+  TimeManager::Instance()->Stop();
+  HuvrenAnalyticsManager::DesignEvent(32, "Ad", AdManager::egg_get, "impression");
+  DelayedInterstitial();
+  ChannelRule();
+  auto yes = [row](RunHooks::ResultCallback result) {
+    HuvrenAdManager::Instance().ShowVideo(
+        [row, result](HuvrenVideoStatus status) {
+          GameData& record = GameDataManager::GameData();
+          const char* term = nullptr;
+          switch (status) {
+            case HuvrenVideoStatus::SUCCESS:
+              if (auto data = PetDataManager::Instance()->GetPetData(*row))
+                PetDataManager::SetStoredPetState(*data, PetState::Egging);
+              record.AddEggsAvatar(*row);
+              record.ShowedAdReward(AdRewardType::Avatar);
+              record.adCount += 1;
+              AnalyticsManager::ShowAd(AdManager::egg_get);
+              if (result) result(true);
+              return;
+            case HuvrenVideoStatus::NONET: term = "AD/NONET"; break;
+            case HuvrenVideoStatus::NOREADY: term = "AD/NOREADY"; break;
+            case HuvrenVideoStatus::FAIL:
+            case HuvrenVideoStatus::CANCEL: term = "AD/BREAK"; break;
+            default: return;
+          }
+          HuvrenUtils::ShowPopView(
+              [result] {
+                if (result) result(false);
+              },
+              0, RunWords::Term(term), 1, 0);
+        },
+        HuvrenVideoPlace(AdManager::egg_get));
+  };
+  RunHooks::ShowAdRewardPetDialog(*row, yes, [] { TimeManager::Instance()->Reset(); });
+}
+
+// ---- The end of a run --------------------------------------------------------------------------
+
+GameManager::ResultCamera GameManager::ComputeResultCamera(float total, float sizeMagnification, float sizeFactor,
+                                                           float positionFactor) {
+  const float magnification = sizeMagnification > 0.0f ? sizeMagnification : 1.0f;
+  return {std::max(total * sizeFactor, 20.0f) / magnification, std::max(total * positionFactor, 2.5f)};
+}
+
+void GameManager::ScheduleResult() {
+  if (!cameraPivot || !wobuManager) return;
+  const float sizeFrom = cameraPivot->Size();
+  const float total = wobuManager->TotalWobuSize();
+  const ResultCamera target = ComputeResultCamera(total, cameraPivot->SizeMagnification(),
+                                                  resultCameraSizeMagnification, resultCameraPositionMagnification);
+  const float moveTime = resultCameraMoveTime;
+  const float level13 = wobuManager->WobuSize() * 13.0f;
+  Ref<GameManager> self = this;
+  resultSequence = BehaviourExtensions::CallWaitForSeconds(this, resultCameraDelayTime, [=] {
+    if (!self) return;
+    GameManager& gm = *self;
+    if (gm.mainGameOverPanel) gm.mainGameOverPanel->Init();
+    Ref<CameraPivot> pivot = gm.cameraPivot;
+    gm.resultMoves_.push_back(BehaviourExtensions::CallLerp(
+        &gm, moveTime,
+        [pivot, sizeFrom, target](float t) {
+          if (pivot) pivot->ChangeSize(sizeFrom + (target.sizeTo - sizeFrom) * FloatExtentions::EaseInOutSinusoidal(t));
+        },
+        [self] {
+          if (self) self->OnResultSizeDone();
+        }));
+    if (pivot) {
+      pivot->Move(target.position, moveTime);
+      if (total < level13) pivot->MoveBackground((1.0f - total / level13) * 7.5f, moveTime);
+    }
+  });
+}
+
+void GameManager::OnResultSizeDone() {
+  Ref<GameManager> self = this;
+  HuvrenAdManager::Instance().ShowInterstitial(
+      [self](HuvrenIntersitialStatus) {
+        if (!self) return;
+        playing = false;
+        HuvrenAnalyticsManager::LogEventToken("");
+        HuvrenAnalyticsManager::DesignEvent(49, "Stage", "game", "finish");
+        const int n = (self->wobuManager ? self->wobuManager->LandedWobuCount() : 0) + 1;
+        HuvrenAnalyticsManager::DesignEvent(49, "Stage", "game", "level_" + std::to_string(n));
+        BehaviourExtensions::CallWaitForSeconds(self.Get(), self->resultCameraWaitTime, [self] {
+          if (self) self->TransitionToMain();
+        });
+      },
+      "");
+}
+
+void GameManager::TransitionToMain() {
+  GameData& data = GameDataManager::GameData();
+  data.playCount += 1;
+  WobuManager::AddIemFrontX();
+  RunHooks::AdditemOutNewPlayCount();
+  if (wobuManager) wobuManager->GameOverCheckItem();
+  MarReceive::GetInstance().ShowBanner("0");
+  const int score = scoreManager ? scoreManager->Score() : 0;
+  if (score > data.highScore) {
+    AnalyticsManager::UpdateHighScore(data.highScore, score, data.dailyLoginCount, 0);
+    data.highScore = score;
+  }
+  data.totalScore += score;
+  RunHooks::SkinEventAddScore(score);
+  if (data.isRandomAvatar || data.isRandomBackground) {
+    std::vector<int> avatars, backgrounds;
+    for (auto& row : AvatarDataAssets::Catalogue()) {
+      if (!row || !data.HasAvatar(*row)) continue;
+      if (row->Category() == AvatarCategory::Avatar && row->id != data.avatarId) avatars.push_back(row->id);
+      if (row->Category() == AvatarCategory::Background && row->id != data.backgroundId) backgrounds.push_back(row->id);
+    }
+    if (data.isRandomAvatar && !avatars.empty()) data.avatarId = ListExtensions::RandomChoose(avatars);
+    if (data.isRandomBackground && !backgrounds.empty()) data.backgroundId = ListExtensions::RandomChoose(backgrounds);
+  }
+  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, PointManager::ownPoint - runStartPoint_});
+  if (CheckSlowDownOver()) {
+    SlowDownView::ShowPanel2();
+    return;
+  }
+  if (UseSlowDown() == 0 && NeedPopSlowDown()) {
+    DelayedInterstitial();
+    ChannelRule();
+    SlowDownView::ShowPanel1();
+    return;
+  }
+  if (RunHooks::AcquisitionCheck(true)) return;
+  LoadMain();
+}
+
+void GameManager::LoadMain() {
+  if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Main);
+}
+
+void GameManager::RestDeepBlocks() {
+  if (!wobuManager) return;
+  const int restable = wobuManager->LandedWobuCount() - kRestDepth;
+  for (; restedCount_ < restable; ++restedCount_) {
+    Wobu* w = wobuManager->landedWobuList[static_cast<size_t>(restedCount_)].Get();
+    if (!w) continue;
+    // Its pose stays as it is; the physics world and the animation pass forget it (a body that
+    // is merely switched off still costs the world a visit every step).
+    if (w->rigidbody) Destroy(w->rigidbody.Get());
+    if (w->animator) Destroy(w->animator.Get());
+    if (Transform* board = w->transform()->Find(Wobu::BoardName)) Destroy(board->gameObject());
+    // The block's own script goes too (the classic tower never asks a deep block anything, and
+    // a walk down the tower stops at the first block that is gone); its drawing stays.
+    Destroy(w);
+  }
+}
+
+// ---- The corner icon ---------------------------------------------------------------------------
+
+void GameManager::ShowSpecialIcon(int index) {
+  if (!specialWobuIconImage) return;
+  specialWobuIconImage->gameObject()->SetActive(true);
+  if (index >= 0 && index < static_cast<int>(specialWobuIconArray.size()) && specialWobuIconArray[static_cast<size_t>(index)])
+    specialWobuIconImage->SetSprite(specialWobuIconArray[static_cast<size_t>(index)]);
+}
+
+void GameManager::HideSpecialIcon() {
+  if (specialWobuIconImage) specialWobuIconImage->gameObject()->SetActive(false);
+}
+
+void GameManager::FlyEggIcon() {
+  if (!eggItemAnimator || !girl || !cameraPivot || !cameraPivot->GetCamera()) {
+    ShowSpecialIcon(5);
+    return;
+  }
+  Camera* cam = cameraPivot->GetCamera();
+  Transform* egg = eggItemAnimator->transform();
+  // The overlay canvas lives in screen pixels: a screen point is a position on it.
+  const Vector3 girlScreen = cam->WorldToScreenPoint(girl->transform()->position());
+  const Vector3 from{girlScreen.x, girlScreen.y, 0};
+  const Vector3 aboveScreen = cam->WorldToScreenPoint(girl->transform()->position() + Vector3{0, 3, 0});
+  const Vector3 mid{aboveScreen.x, aboveScreen.y, 0};
+  const Vector3 to = specialWobuIconImage ? specialWobuIconImage->transform()->position() : mid;
+  egg->gameObject()->SetActive(true);
+  egg->SetPosition(from);
+  Ref<Transform> eggRef = egg;
+  Ref<Animator> anim = eggItemAnimator;
+  Ref<GameManager> self = this;
+  BehaviourExtensions::CallLerp(
+      this, 0.5f,
+      [eggRef, from, mid](float t) {
+        if (eggRef) eggRef->SetPosition(Vector3::Lerp(from, mid, FloatExtentions::EaseOutCubic(t)));
+      },
+      [=] {
+        if (!self) return;
+        BehaviourExtensions::CallWaitForSeconds(self.Get(), 0.5f, [=] {
+          if (!self) return;
+          if (anim) anim->SetTrigger("Move");
+          BehaviourExtensions::CallLerp(
+              self.Get(), 0.5f,
+              [eggRef, mid, to](float t) {
+                if (eggRef) eggRef->SetPosition(Vector3::Lerp(mid, to, FloatExtentions::EaseInCubic(t)));
+              },
+              [=] {
+                if (eggRef) eggRef->gameObject()->SetActive(false);
+                if (self) self->ShowSpecialIcon(5);
+              });
+        });
+      });
+}
+
+}  // namespace wobu

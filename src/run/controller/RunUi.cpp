@@ -1,0 +1,113 @@
+#include "run/controller/RunUi.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/VectorImage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+
+namespace wobu {
+
+std::shared_ptr<Sprite> RunUi::RoundedSprite() {
+  static const std::shared_ptr<Sprite> sprite = [] {
+    auto image = VectorImage::Parse(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96"><rect x="0" y="0" width="96" height="96" rx="24" ry="24" fill="#FFFFFF"/></svg>)",
+        "RunUiRounded");
+    return image ? Sprite::Create(image, {0.5f, 0.5f}, 100.0f) : nullptr;
+  }();
+  return sprite;
+}
+
+std::shared_ptr<Sprite> RunUi::DiscSprite() {
+  static const std::shared_ptr<Sprite> sprite = [] {
+    auto image = VectorImage::Parse(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128"><circle cx="64" cy="64" r="64" fill="#FFFFFF"/></svg>)",
+        "RunUiDisc");
+    return image ? Sprite::Create(image, {0.5f, 0.5f}, 100.0f) : nullptr;
+  }();
+  return sprite;
+}
+
+Canvas* RunUi::MakeCanvas(const std::string& name, int sortingOrder, Transform* parent) {
+  GameObject* go = GameObject::CreateWith(std::make_unique<RectTransform>(), name, parent);
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->SetSortingOrder(sortingOrder);
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
+  scaler->matchWidthOrHeight = 0.5f;
+  return canvas;
+}
+
+RectTransform* RunUi::Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* go = GameObject::CreateWith(std::make_unique<RectTransform>(), name, parent);
+  auto* rt = static_cast<RectTransform*>(go->transform());
+  rt->SetAnchors(anchor, anchor);
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+RectTransform* RunUi::Stretch(const std::string& name, Transform* parent) {
+  GameObject* go = GameObject::CreateWith(std::make_unique<RectTransform>(), name, parent);
+  auto* rt = static_cast<RectTransform*>(go->transform());
+  rt->Stretch();
+  return rt;
+}
+
+Image* RunUi::Panel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                    Color color, bool rounded, bool raycast) {
+  RectTransform* rt = Rect(name, parent, anchor, position, size);
+  auto* image = rt->gameObject()->AddComponent<Image>();
+  image->SetColor(color);
+  image->raycastTarget = raycast;
+  if (rounded) {
+    image->SetSprite(RoundedSprite());
+    image->type = Image::Type::Sliced;
+    image->border = {30, 30, 30, 30};
+  }
+  return image;
+}
+
+Text* RunUi::Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                   const std::string& text, int fontSize, Color color, bool bold, float outline, Color outlineColor,
+                   TextAnchor alignment) {
+  RectTransform* rt = Rect(name, parent, anchor, position, size);
+  auto* label = rt->gameObject()->AddComponent<Text>();
+  label->SetText(text);
+  label->fontSize = fontSize;
+  label->font = bold ? FontFace::Bold : FontFace::Regular;
+  label->SetColor(color);
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = std::max(10, fontSize / 2);
+  label->resizeTextMaxSize = fontSize;
+  if (outline > 0.0f) {
+    auto* o = rt->gameObject()->AddComponent<Outline>();
+    o->effectColor = outlineColor;
+    o->effectDistance = {outline, -outline};
+  }
+  return label;
+}
+
+Button* RunUi::MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                          const std::string& caption, Color color, std::function<void()> onClick, int fontSize) {
+  RectTransform* rt = Rect(name + "Root", parent, anchor, position, size);
+  // Children draw over their parents: the shadow first, then the face that catches the taps.
+  Panel("Shadow", rt, {0.5f, 0.5f}, {0, -8}, size, Color(0, 0, 0, 0.22f));
+  Image* face = Panel(name, rt, {0.5f, 0.5f}, {0, 0}, size, color, true, true);
+  auto* button = face->gameObject()->AddComponent<Button>();
+  button->targetGraphic = face;
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  Label("Caption", face->transform(), {0.5f, 0.5f}, {0, 2}, {size.x - 40, size.y - 16}, caption, fontSize,
+        Color::white(), true, 3.0f, Color(0, 0, 0, 0.35f));
+  return button;
+}
+
+}  // namespace wobu

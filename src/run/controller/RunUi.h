@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace wobu {
+
+class Button;
+class Canvas;
+class Component;
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+class Transform;
+
+// Small builders for the run's screens and dialogs: an overlay canvas laid out at 750 x 1334,
+// rounded panels and buttons (a drop shadow and a pressed tint), outlined labels. Everything
+// that is not a control is left out of the tap ray cast, so only real buttons catch taps.
+class RunUi {
+ public:
+  static constexpr float kReferenceWidth = 750.0f;
+  static constexpr float kReferenceHeight = 1334.0f;
+
+  // A screen-space overlay canvas at `sortingOrder`, scaled from the reference (blending width
+  // and height, so very tall and very wide screens both keep the layout inside).
+  static Canvas* MakeCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
+  // A rectangle anchored at `anchor` of its parent (0..1), `position` from there, of `size`.
+  static RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size);
+  // Fills the parent.
+  static RectTransform* Stretch(const std::string& name, Transform* parent);
+  // A flat or rounded image; `raycast` false leaves it out of the tap test.
+  static Image* Panel(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                      Color color, bool rounded = true, bool raycast = false);
+  static Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                     const std::string& text, int fontSize, Color color, bool bold = true, float outline = 0.0f,
+                     Color outlineColor = Color::black(), TextAnchor alignment = TextAnchor::MiddleCenter);
+  // A rounded button with its caption; `onClick` runs on a click.
+  static Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                            const std::string& caption, Color color, std::function<void()> onClick, int fontSize = 40);
+
+  // A white rounded rectangle for sliced images (a 24 px corner).
+  static std::shared_ptr<Sprite> RoundedSprite();
+  // A white disc.
+  static std::shared_ptr<Sprite> DiscSprite();
+};
+
+}  // namespace wobu

@@ -1,0 +1,62 @@
+#include "run/score/PointManager.h"
+
+#include "data/GameDataManager.h"
+#include "engine/object/GameObject.h"
+#include "run/controller/RunWords.h"
+
+namespace wobu {
+
+void PointManager::Awake() {
+  if (CheckInstance()) return;
+  pointTextFormat = RunWords::UI(PointTextFormatId, "{0}");
+  if (pointText) pointText->format = pointTextFormat;
+}
+
+void PointManager::ChangePoint(int p) {
+  ownPoint = p;
+  if (pointText) pointText->SetValue(p);
+  onUpdatePoint.Invoke(p);
+}
+
+void PointManager::AddPoint(int n) {
+  ownPoint += n;
+  if (pointText) pointText->CountTo(ownPoint, duration);
+  onUpdatePoint.Invoke(ownPoint);
+  onAddPoint.Invoke(ownPoint);
+}
+
+void PointManager::AddPoint() {
+  ownPoint += 1;
+  if (pointText) pointText->SetValue(ownPoint);
+  onUpdatePoint.Invoke(ownPoint);
+  onAddPoint.Invoke(ownPoint);
+}
+
+void PointManager::SubPoint(int n) {
+  ownPoint -= n;
+  if (pointText) {
+    if (pointText->gameObject()->activeInHierarchy()) pointText->CountTo(ownPoint, duration);
+    else pointText->SetValue(ownPoint);
+  }
+  onUpdatePoint.Invoke(ownPoint);
+  onSubPoint.Invoke(ownPoint);
+}
+
+void PointManager::Show() {
+  if (panel) panel->SetActive(true);
+}
+void PointManager::Hide() {
+  if (panel) panel->SetActive(false);
+}
+
+void PointManager::BeginIncrease() {
+  beginIncrease = GameDataManager::GameData().point;
+  increase = 0;
+}
+
+int PointManager::EndIncrease() {
+  increase = GameDataManager::GameData().point - beginIncrease;
+  return increase;
+}
+
+}  // namespace wobu
