@@ -14,6 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "run/blocks/FailObject.h"
 #include "run/blocks/Wobu.h"
 #include "run/blocks/WobuTemplates.h"
@@ -107,6 +108,8 @@ void AutoPlayer::QueueTap(float x, float y) {
 }
 
 bool AutoPlayer::PressButtonNamed(const std::string& name) {
+  // Without drawing nobody has laid the screen out yet this frame.
+  Canvas::ForceUpdateCanvases();
   for (Button* b : GameObject::FindObjectsOfType<Button>()) {
     if (b->gameObject()->name() != name || !b->isActiveAndEnabled()) continue;
     const Vector3 p = b->transform()->position();

@@ -201,6 +201,12 @@ void BuildScene(Scene&) {
   newBest->SetText(RunWords::UI(10105, "New Best!"));
   score->highScoreLineEffectUI = newBest->gameObject();
 
+  // The fever banner, on while the girl's fever look is.
+  Text* fever = RunUi::Label("FeverBanner", ui, {0.5f, 1.0f}, {0, -450}, {600, 110}, RunWords::UI(10108, "FEVER!"), 84,
+                             Color::FromHex("#FFE27A"), true, 7.0f, Color::FromHex("#D9480F"));
+  fever->gameObject()->SetActive(false);
+  girl->feverEffectArray.push_back(fever->gameObject());
+
   // The special block waiting for the end of the run, top left.
   Image* icon = RunUi::Panel("SpecialWobuIcon", ui, {0.0f, 1.0f}, {80, -60}, {90, 90}, Color::white(), false);
   icon->gameObject()->SetActive(false);
@@ -220,13 +226,14 @@ void BuildScene(Scene&) {
                                   4.0f, kOutline, TextAnchor::MiddleLeft);
   score->highScoreObject = best->gameObject();
   score->classicHighScoreText = bestNumber;
-  RunUi::MakeButton("StartButton", title, {0.5f, 0.0f}, {0, 330}, {420, 140}, RunWords::UI(10001, "Start"),
+  // Above the girl's head, where the thumb rests.
+  RunUi::MakeButton("StartButton", title, {0.5f, 0.5f}, {0, -20}, {420, 140}, RunWords::UI(10001, "Start"),
                     Color::FromHex("#FF8A65"),
                     [gm] {
                       if (gm) gm->OnBeginJump();
                     },
                     60);
-  RunUi::Label("Hint", title, {0.5f, 0.0f}, {0, 220}, {600, 60}, RunWords::UI(10002, "Tap to jump!"), 36,
+  RunUi::Label("Hint", title, {0.5f, 0.5f}, {0, -135}, {600, 60}, RunWords::UI(10002, "Tap to jump!"), 36,
                Color::white(), true, 3.0f, kOutline);
 
   // The pet's end-of-run bonus.
