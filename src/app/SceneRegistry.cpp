@@ -1,15 +1,18 @@
 #include "app/SceneRegistry.h"
 
-#include "app/DontDestroyObject.h"
+#include "app/EngineDemoScene.h"
 #include "engine/Engine.h"
+#include "framework/FrameworkScenes.h"
 
 namespace wobu {
 
 void RegisterGameScenes(Engine& engine) {
   SceneManager& scenes = engine.scenes();
-  // The start-up scene holds the scene switcher; it is filled in as the framework grows.
-  scenes.Register(kStartupScene, [](Scene&) {});
-  engine.templates().Register(kDontDestroyObject, BuildDontDestroyObject);
+  TemplateRegistry& templates = engine.templates();
+  RegisterFrameworkScenes(scenes, templates);
+  // The classic mode's screen; the run fills it in.
+  scenes.Register("Main", [](Scene&) {});
+  RegisterEngineDemoScene(scenes);
 }
 
 }  // namespace wobu

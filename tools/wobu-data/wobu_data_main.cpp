@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "DataCommands.h"
 #include "PrefsCommands.h"
 #include "engine/platform/Application.h"
 
@@ -11,11 +12,12 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   int exitCode = 0;
   wobu::tools::AddPrefsCommands(app, exitCode);
+  wobu::tools::AddTableCommands(app, exitCode);
+  wobu::tools::AddSaveCommands(app, exitCode);
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);  // the help of the command asked about
   } catch (const CLI::CallForVersion& e) {
     std::cout << e.what() << "\n";
     return 0;

@@ -1,0 +1,360 @@
+#include "engine/render/RenderModule.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace wobu {
+namespace {
+
+constexpr int kReferenceWidth = 750;
+constexpr int kReferenceHeight = 1334;
+constexpr int64_t kSweepEvery = 120;
+constexpr int64_t kUploadIdleFrames = 600;
+
+bool Touches(const Rect& a, const Rect& b) {
+  return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+}
+
+SDL_Rect Snap(Rect r) {
+  const int x0 = static_cast<int>(std::lround(r.x));
+  const int y0 = static_cast<int>(std::lround(r.y));
+  const int x1 = static_cast<int>(std::lround(r.xMax()));
+  const int y1 = static_cast<int>(std::lround(r.yMax()));
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+}  // namespace
+
+// One entry of the frame's sort: a renderer, or a sorting group with its own sorted subtree.
+struct RenderModule::Node {
+  Renderer* renderer = nullptr;
+  int layer = 0;
+  int order = 0;
+  float z = 0;
+  std::vector<Node> children;
+};
+
+RenderModule::RenderModule(RenderOptions options) : options_(std::move(options)) {
+  if (options_.width < 1 || options_.height < 1) {
+    Log::Warning("The drawing size must be positive; 375 x 667 is used.");
+    options_.width = 375;
+    options_.height = 667;
+  }
+  switch (options_.mode) {
+    case RenderMode::None: break;
+    case RenderMode::Offscreen:
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+      renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+      if (!renderer_) Log::Error(std::string("The offscreen target could not be made: ") + SDL_GetError());
+      break;
+    case RenderMode::Window: {
+      WindowOptions wo;
+      wo.title = options_.title;
+      wo.width = options_.width;
+      wo.height = options_.height;
+      wo.fullScreen = options_.fullScreen;
+      window_ = std::make_unique<Window>(wo);
+      if (!window_->ok()) break;
+      Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+      if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+      renderer_ = SDL_CreateRenderer(window_->sdl(), -1, flags);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_->sdl(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+      if (!renderer_) {
+        Log::Error(std::string("The window cannot be drawn on: ") + SDL_GetError());
+        break;
+      }
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer.");
+      pump_ = std::make_unique<EventPump>(window_.get());
+      Screen::SetDpi(window_->displayDpi());
+      Screen::SetFullScreen(window_->fullScreen());
+      break;
+    }
+  }
+  if (renderer_) graphics_ = std::make_unique<Graphics>(renderer_, surface_);
+  UpdateSizes();
+}
+
+RenderModule::~RenderModule() {
+  graphics_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  pump_.reset();
+  window_.reset();
+}
+
+bool RenderModule::ok() const { return options_.mode == RenderMode::None || renderer_ != nullptr; }
+
+void RenderModule::ResizeOffscreen(int width, int height) {
+  if (options_.mode != RenderMode::Offscreen || width < 1 || height < 1) return;
+  graphics_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  options_.width = width;
+  options_.height = height;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (renderer_) {
+    graphics_ = std::make_unique<Graphics>(renderer_, surface_);
+  } else {
+    Log::Error(std::string("The offscreen target could not be made: ") + SDL_GetError());
+  }
+  framesDrawn_ = 0;
+  UpdateSizes();
+}
+
+void RenderModule::UpdateSizes() {
+  int w = options_.width;
+  int h = options_.height;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w < 1) w = 1;
+  if (h < 1) h = 1;
+  outputW_ = w;
+  outputH_ = h;
+  if (!options_.letterbox) {
+    area_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  } else if (static_cast<int64_t>(w) * kReferenceHeight > static_cast<int64_t>(h) * kReferenceWidth) {
+    // Wider than the reference: bars left and right.
+    const int gw = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * kReferenceWidth / kReferenceHeight)));
+    area_ = {static_cast<float>((w - gw) / 2), 0, static_cast<float>(gw), static_cast<float>(h)};
+  } else {
+    const int gh = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * kReferenceHeight / kReferenceWidth)));
+    area_ = {0, static_cast<float>((h - gh) / 2), static_cast<float>(w), static_cast<float>(gh)};
+  }
+  if (options_.mode != RenderMode::None) {
+    Screen::SetSize(static_cast<int>(area_.width), static_cast<int>(area_.height));
+  } else {
+    Screen::SetSize(options_.width, options_.height);
+  }
+  if (pump_ && window_) {
+    int ww = 0, wh = 0;
+    window_->GetSize(ww, wh);
+    PointerMapping m;
+    m.windowWidth = static_cast<float>(ww);
+    m.windowHeight = static_cast<float>(wh);
+    m.outputWidth = static_cast<float>(w);
+    m.outputHeight = static_cast<float>(h);
+    m.area = area_;
+    pump_->SetMapping(m);
+  }
+}
+
+void RenderModule::PollInput() {
+  if (pump_) pump_->Poll(Engine::Current());
+  if (options_.mode == RenderMode::Window) UpdateSizes();
+}
+
+bool RenderModule::EnsureFrameTexture() {
+  if (frame_ && frameW_ == outputW_ && frameH_ == outputH_) return true;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
+  frameW_ = outputW_;
+  frameH_ = outputH_;
+  if (!frame_) {
+    Log::Error(std::string("The window's frame could not be made: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void RenderModule::Collect(std::vector<Node>& world, std::vector<Renderer*>& overlays) {
+  std::vector<Renderer*> mine;
+  auto walk = [&](auto& self, GameObject* go, std::vector<Node>& out) -> void {
+    if (!go->activeInHierarchy()) return;
+    SortingGroup* group = nullptr;
+    mine.clear();
+    for (const auto& owned : go->components()) {
+      Component* c = owned.get();
+      if (!c->enabled()) continue;
+      if (auto* r = dynamic_cast<Renderer*>(c)) {
+        mine.push_back(r);
+      } else if (auto* g = dynamic_cast<SortingGroup*>(c)) {
+        if (!group) group = g;
+      }
+    }
+    std::vector<Node>* target = &out;
+    if (group) {
+      Node n;
+      n.layer = group->sortingLayerValue();
+      n.order = group->sortingOrder();
+      n.z = go->transform()->position().z;
+      out.push_back(std::move(n));
+      target = &out.back().children;
+    }
+    for (Renderer* r : mine) {
+      if (r->renderSpace() == RenderSpace::ScreenOverlay) {
+        overlays.push_back(r);
+        continue;
+      }
+      Node n;
+      n.renderer = r;
+      n.layer = r->sortingLayerValue();
+      n.order = r->sortingOrder();
+      n.z = go->transform()->position().z;
+      target->push_back(std::move(n));
+    }
+    // `target` points into `out`, which nothing below this object grows.
+    for (const auto& child : go->children()) self(self, child.get(), *target);
+  };
+  for (Scene* scene : SceneManager::Instance().LoadedScenes())
+    for (GameObject* root : scene->GetRootGameObjects()) walk(walk, root, world);
+}
+
+void RenderModule::Render() {
+  if (!renderer_) {
+    overlays_.clear();
+    return;
+  }
+  const int64_t frame = Time::frameCount();
+  graphics_->SetFrame(frame);
+  if (options_.mode == RenderMode::Window) {
+    if (!EnsureFrameTexture()) {
+      overlays_.clear();
+      return;
+    }
+    SDL_SetRenderTarget(renderer_, frame_);
+  }
+  graphics_->ClearClip();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+
+  // The frame's order: sort each level (sorting layer, order in layer, farther first; ties
+  // keep tree order), a sorting group's subtree sorted inside its one slot.
+  std::vector<Node> roots;
+  std::vector<Renderer*> overlayRenderers;
+  Collect(roots, overlayRenderers);
+  drawList_.clear();
+  auto flatten = [&](auto& self, std::vector<Node>& level) -> void {
+    std::stable_sort(level.begin(), level.end(), [](const Node& a, const Node& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      return a.z > b.z;
+    });
+    for (Node& n : level) {
+      if (n.renderer) {
+        drawList_.push_back(n.renderer);
+      } else {
+        self(self, n.children);
+      }
+    }
+  };
+  flatten(flatten, roots);
+
+  drawnCount_ = 0;
+  culledCount_ = 0;
+  for (Camera* camera : Camera::allCameras()) {
+    const Rect pr = camera->pixelRect();
+    if (pr.width <= 0 || pr.height <= 0) continue;
+    const Rect viewport{area_.x + pr.x, area_.y + area_.height - pr.y - pr.height, pr.width, pr.height};
+    graphics_->BeginCamera(*camera, viewport);
+    if (camera->clearFlags() == CameraClearFlags::SolidColor) {
+      const Color bg = camera->backgroundColor();
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.r) * 255)),
+                             static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.g) * 255)),
+                             static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.b) * 255)), 255);
+      const SDL_Rect r = Snap(viewport);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    const Rect view = camera->worldRect();
+    for (Renderer* r : drawList_) {
+      if (!camera->Sees(r->gameObject()->layer())) continue;
+      Rect bounds;
+      if (r->GetWorldBounds(bounds) && !Touches(bounds, view)) {
+        ++culledCount_;
+        continue;
+      }
+      graphics_->SetBlendMode(BlendMode::Alpha);
+      r->Draw(*graphics_);
+      r->MarkDrawn(frame);
+      ++drawnCount_;
+    }
+  }
+
+  graphics_->BeginScreen(area_);
+  std::stable_sort(overlayRenderers.begin(), overlayRenderers.end(), [](const Renderer* a, const Renderer* b) {
+    if (a->sortingLayerValue() != b->sortingLayerValue()) return a->sortingLayerValue() < b->sortingLayerValue();
+    return a->sortingOrder() < b->sortingOrder();
+  });
+  for (Renderer* r : overlayRenderers) {
+    graphics_->SetBlendMode(BlendMode::Alpha);
+    r->Draw(*graphics_);
+    r->MarkDrawn(frame);
+    ++drawnCount_;
+  }
+  graphics_->SetBlendMode(BlendMode::Alpha);
+  for (const OverlayDraw& d : overlays_)
+    graphics_->DrawTexture(d.texture.get(), Matrix4x4::identity(), d.screenRect, d.uv, d.tint);
+  overlays_.clear();
+  graphics_->ClearClip();
+
+  if (options_.mode == RenderMode::Window) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+  ++framesDrawn_;
+}
+
+void RenderModule::EndFrame() {
+  if (graphics_ && Time::frameCount() % kSweepEvery == 0) graphics_->Sweep(Time::frameCount(), kUploadIdleFrames);
+}
+
+std::shared_ptr<Texture> RenderModule::ReadFrame() const {
+  if (!renderer_ || framesDrawn_ == 0) return nullptr;
+  SDL_Surface* copy = nullptr;
+  if (surface_) {
+    copy = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+  } else if (frame_) {
+    copy = SDL_CreateRGBSurfaceWithFormat(0, frameW_, frameH_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (copy) {
+      SDL_SetRenderTarget(renderer_, frame_);
+      const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      if (rc != 0) {
+        Log::Error(std::string("The frame could not be read back: ") + SDL_GetError());
+        SDL_FreeSurface(copy);
+        copy = nullptr;
+      }
+    }
+  }
+  if (!copy) return nullptr;
+  return Texture::FromSurface(copy, "Frame");
+}
+
+Color RenderModule::ReadPixel(int x, int y) const {
+  const int ox = static_cast<int>(area_.x) + x;
+  const int oy = static_cast<int>(area_.y + area_.height) - 1 - y;
+  if (!renderer_ || ox < 0 || oy < 0 || ox >= outputW_ || oy >= outputH_) return Color::clear();
+  if (surface_) {
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + oy * surface_->pitch;
+    const Uint32 px = reinterpret_cast<const Uint32*>(row)[ox];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(px, surface_->format, &r, &g, &b, &a);
+    return Color::FromBytes(r, g, b, a);
+  }
+  auto frame = ReadFrame();
+  return frame ? frame->GetPixel(ox, outputH_ - 1 - oy) : Color::clear();
+}
+
+}  // namespace wobu

@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EngineModule.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Window.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace wobu {
+
+class Graphics;
+class Renderer;
+class Texture;
+
+enum class RenderMode {
+  None = 0,       // pure logic: nothing is drawn, the screen keeps the given size
+  Offscreen = 1,  // SDL's software renderer on a surface of width x height (headless, tests)
+  Window = 2,     // a window with its event pump
+};
+
+struct RenderOptions {
+  RenderMode mode = RenderMode::Offscreen;
+  int width = 375;   // window points, or pixels of the offscreen target
+  int height = 667;
+  std::string title = "Wobu Tower";
+  bool fullScreen = false;
+  bool vsync = true;
+  // Fit a 750 x 1334 game area inside the output and draw black bars around it.
+  bool letterbox = true;
+};
+
+// One screen-space draw queued through the Graphics overlay functions.
+struct OverlayDraw {
+  Rect screenRect;
+  std::shared_ptr<Texture> texture;  // nothing = a solid fill
+  Color tint = Color::white();
+  Rect uv{0, 0, 1, 1};
+};
+
+// Drawing for the engine: owns the output (a window or an offscreen surface), reports the
+// game area as Screen::width()/height(), pumps the window's events into Input, and each frame
+// draws every enabled camera (by depth), then the overlay renderers, then the queued overlay
+// draws. With a window the frame is drawn into a texture first, so the last frame can always be
+// read back for a screenshot.
+class RenderModule : public EngineModule {
+ public:
+  explicit RenderModule(RenderOptions options = {});
+  ~RenderModule() override;
+
+  // The output was made (false: the window or surface could not be created; logged).
+  bool ok() const;
+  RenderMode mode() const { return options_.mode; }
+  const RenderOptions& options() const { return options_; }
+
+  void PollInput() override;
+  void Render() override;
+  void EndFrame() override;
+
+  // The game area in output pixels (origin top left) and the output's size.
+  Rect gameArea() const { return area_; }
+  int outputWidth() const { return outputW_; }
+  int outputHeight() const { return outputH_; }
+  // Changes the offscreen target's size (tests of several screens); the next frame uses it.
+  void ResizeOffscreen(int width, int height);
+
+  // At least one frame has been drawn.
+  bool hasFrame() const { return framesDrawn_ > 0; }
+  int64_t framesDrawn() const { return framesDrawn_; }
+  // A copy of the last drawn frame, the whole output (bars included); nothing before the first.
+  std::shared_ptr<Texture> ReadFrame() const;
+  // One pixel of the last frame at a screen point of the game area (origin bottom left).
+  Color ReadPixel(int x, int y) const;
+
+  void QueueOverlay(OverlayDraw draw) { overlays_.push_back(std::move(draw)); }
+  Graphics* graphics() const { return graphics_.get(); }
+  Window* window() const { return window_.get(); }
+  EventPump* eventPump() const { return pump_.get(); }
+
+  // Renderers drawn in the last frame, and how many were skipped as outside every camera.
+  int drawnCount() const { return drawnCount_; }
+  int culledCount() const { return culledCount_; }
+
+ private:
+  struct Node;
+  void UpdateSizes();
+  void Collect(std::vector<Node>& world, std::vector<Renderer*>& overlays);
+  bool EnsureFrameTexture();
+
+  RenderOptions options_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<EventPump> pump_;
+  SDL_Surface* surface_ = nullptr;  // offscreen target
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;    // the window's frame, drawn into before it is shown
+  int frameW_ = 0;
+  int frameH_ = 0;
+  std::unique_ptr<Graphics> graphics_;
+  int outputW_ = 0;
+  int outputH_ = 0;
+  Rect area_;
+  int64_t framesDrawn_ = 0;
+  std::vector<OverlayDraw> overlays_;
+  std::vector<Renderer*> drawList_;
+  int drawnCount_ = 0;
+  int culledCount_ = 0;
+};
+
+}  // namespace wobu

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Rect.h"
+#include "engine/object/Component.h"
+#include "engine/render/SortingLayer.h"
+
+namespace wobu {
+
+class Graphics;
+
+enum class RenderSpace {
+  World = 0,          // drawn by every camera that sees the object's layer, in world units
+  ScreenOverlay = 1,  // drawn once after all cameras, in screen pixels (origin bottom left)
+};
+
+// Base of everything that draws: sprites, shapes, particles, lines, trails, canvases. The
+// render module walks the loaded scenes each frame, keeps the enabled renderers of active
+// objects, orders them (see docs/engine.md, "Draw order") and calls Draw once per camera that
+// sees them. Derive, override Draw (and GetWorldBounds to be culled), and draw through the
+// Graphics handed in; it is already set to the camera's world space.
+class Renderer : public Behaviour {
+ public:
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string name);
+  // The layer's place in SortingLayer::layers() (later layers draw on top).
+  int sortingLayerValue() const;
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // Drawn by a camera (or as an overlay) in the last frame that was drawn.
+  bool isVisible() const;
+
+  virtual RenderSpace renderSpace() const { return RenderSpace::World; }
+  // The world-space box the drawing stays inside; false means "don't cull me".
+  virtual bool GetWorldBounds(Rect& /*bounds*/) const { return false; }
+  virtual void Draw(Graphics& graphics) = 0;
+
+  // Called by the render module after it drew this renderer in frame `frame`.
+  void MarkDrawn(int64_t frame) { drawnFrame_ = frame; }
+
+ private:
+  std::string sortingLayerName_ = SortingLayer::kDefault;
+  mutable int layerValue_ = 0;
+  mutable uint32_t layerGeneration_ = 0;
+  int sortingOrder_ = 0;
+  int64_t drawnFrame_ = -1;
+};
+
+}  // namespace wobu

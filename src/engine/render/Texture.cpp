@@ -1,0 +1,133 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace wobu {
+namespace {
+
+constexpr int kMaxTextureSide = 16384;
+
+uint8_t ToByte(float v) {
+  if (!(v > 0.0f)) return 0;
+  if (v >= 1.0f) return 255;
+  return static_cast<uint8_t>(std::lround(v * 255.0f));
+}
+
+}  // namespace
+
+uint64_t NewImageId() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1);
+}
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), name_(std::move(name)), id_(NewImageId()) {}
+
+Texture::~Texture() { SDL_FreeSurface(surface_); }
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
+  if (width < 1 || height < 1 || width > kMaxTextureSide || height > kMaxTextureSide) {
+    Log::Error("A texture of " + std::to_string(width) + " x " + std::to_string(height) + " cannot be made.");
+    return nullptr;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    Log::Error(std::string("A texture could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)));
+  return std::shared_ptr<Texture>(new Texture(s, {}));
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+  if (!surface) return nullptr;
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+      Log::Error("The image " + name + " could not be converted: " + SDL_GetError());
+      return nullptr;
+    }
+  }
+  return std::shared_ptr<Texture>(new Texture(rgba, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::Decode(const std::string& bytes, const std::string& name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s) {
+    Log::Error("The image " + name + " is broken: " + IMG_GetError());
+    return nullptr;
+  }
+  return FromSurface(s, name);
+}
+
+std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("The image " + path + " is missing.");
+    return nullptr;
+  }
+  std::ostringstream data;
+  data << in.rdbuf();
+  return Decode(data.str(), path);
+}
+
+int Texture::width() const { return surface_->w; }
+int Texture::height() const { return surface_->h; }
+
+Color Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::clear();
+  const int row = surface_->h - 1 - y;
+  const auto* p = static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch + x * 4;
+  return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
+  const int row = surface_->h - 1 - y;
+  auto* p = static_cast<uint8_t*>(surface_->pixels) + row * surface_->pitch + x * 4;
+  p[0] = ToByte(color.r);
+  p[1] = ToByte(color.g);
+  p[2] = ToByte(color.b);
+  p[3] = ToByte(color.a);
+}
+
+bool Texture::SavePng(const std::string& path) const { return SaveSurfacePng(surface_, path); }
+
+bool SaveSurfacePng(SDL_Surface* surface, const std::string& path) {
+  if (!surface) {
+    Log::Error("Nothing to write to " + path + ".");
+    return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path target(path);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  const std::string temp = path + ".part";
+  if (IMG_SavePNG(surface, temp.c_str()) != 0) {
+    Log::Error("The picture " + path + " could not be written: " + IMG_GetError());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    Log::Error("The picture " + path + " could not be written: " + ec.message());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wobu

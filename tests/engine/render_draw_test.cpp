@@ -1,0 +1,334 @@
+// What lands on the offscreen target: draw order, transforms, tint, flips, viewports, bars.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/base/Log.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render_fixture.h"
+
+namespace wobu {
+namespace {
+
+using test::ColorNear;
+using test::RenderFixture;
+
+const Color kRed = Color::red();
+const Color kBlue = Color::blue();
+
+TEST(RenderOrderTest, LayerThenOrderThenDistanceThenTreeOrder) {
+  using Setup = std::function<void(RenderFixture&)>;
+  struct Case {
+    const char* name;
+    Setup build;
+    Color top;
+  };
+  auto pair = [](RenderFixture& f, Vector3 redAt, Vector3 blueAt) {
+    SpriteRenderer* red = f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), redAt);
+    SpriteRenderer* blue = f.AddSprite("blue", RenderFixture::Solid(kBlue, 2, 2), blueAt);
+    return std::make_pair(red, blue);
+  };
+  const Case cases[] = {
+      {"later in the tree draws on top", [&](RenderFixture& f) { pair(f, {0, 0, 0}, {0, 0, 0}); }, kBlue},
+      {"a later layer beats any order",
+       [&](RenderFixture& f) {
+         auto [red, blue] = pair(f, {0, 0, 0}, {0, 0, 0});
+         red->SetSortingLayerName("Foreground");
+         blue->SetSortingOrder(100);
+       },
+       kRed},
+      {"a higher order in the same layer",
+       [&](RenderFixture& f) {
+         auto [red, blue] = pair(f, {0, 0, 0}, {0, 0, 0});
+         red->SetSortingOrder(1);
+         (void)blue;
+       },
+       kRed},
+      {"nearer the camera on a tie",
+       [&](RenderFixture& f) { pair(f, {0, 0, -1}, {0, 0, 0}); }, kRed},
+      {"an unknown layer counts as Default",
+       [&](RenderFixture& f) {
+         auto [red, blue] = pair(f, {0, 0, 0}, {0, 0, 0});
+         red->SetSortingLayerName("NoSuchLayer");
+         red->SetSortingOrder(1);
+         (void)blue;
+       },
+       kRed},
+      {"a sorting group lifts its low-order child",
+       [&](RenderFixture& f) {
+         GameObject* group = GameObject::Create("group");
+         group->AddComponent<SortingGroup>()->SetSortingOrder(5);
+         SpriteRenderer* red = f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0}, group->transform());
+         red->SetSortingOrder(-100);
+         f.AddSprite("blue", RenderFixture::Solid(kBlue, 2, 2), {0, 0, 0});
+       },
+       kRed},
+      {"a sorting group holds its high-order child down",
+       [&](RenderFixture& f) {
+         GameObject* group = GameObject::Create("group");
+         group->AddComponent<SortingGroup>();
+         SpriteRenderer* red = f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0}, group->transform());
+         red->SetSortingOrder(10);
+         f.AddSprite("blue", RenderFixture::Solid(kBlue, 2, 2), {0, 0, 0})->SetSortingOrder(5);
+       },
+       kBlue},
+      {"a disabled sorting group lets its children sort alone",
+       [&](RenderFixture& f) {
+         GameObject* group = GameObject::Create("group");
+         group->AddComponent<SortingGroup>()->SetEnabled(false);
+         SpriteRenderer* red = f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0}, group->transform());
+         red->SetSortingOrder(10);
+         f.AddSprite("blue", RenderFixture::Solid(kBlue, 2, 2), {0, 0, 0})->SetSortingOrder(5);
+       },
+       kRed},
+      {"a disabled renderer draws nothing",
+       [&](RenderFixture& f) {
+         auto [red, blue] = pair(f, {0, 0, 0}, {0, 0, 0});
+         blue->SetEnabled(false);
+         (void)red;
+       },
+       kRed},
+  };
+  LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFixture f(375, 667);
+    f.MakeCamera();
+    c.build(f);
+    f.harness.Frame();
+    EXPECT_TRUE(ColorNear(f.At({0, 0}), c.top));
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning, "NoSuchLayer"), 1);
+}
+
+TEST(RenderOrderTest, InsideAGroupTheUsualRulesHold) {
+  RenderFixture f(375, 667);
+  f.MakeCamera();
+  GameObject* group = GameObject::Create("group");
+  group->AddComponent<SortingGroup>()->SetSortingOrder(3);
+  SpriteRenderer* red = f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0}, group->transform());
+  f.AddSprite("blue", RenderFixture::Solid(kBlue, 2, 2), {0, 0, 0}, group->transform());
+  red->SetSortingOrder(1);
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, 0}), kRed));
+}
+
+TEST(SpriteDrawTest, TintedFlippedTurnedSpriteLandsWhereExpected) {
+  RenderFixture f(750, 1334);
+  f.MakeCamera(Color::black());
+  // 2 x 1 units: the left half red, the right half green.
+  auto tex = Texture::Create(200, 100, Color::green());
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) tex->SetPixel(x, y, Color::red());
+  SpriteRenderer* r = f.AddSprite("s", Sprite::Create(tex), {1, 2, 0});
+  r->SetFlipX(true);
+  r->SetColor({1, 1, 1, 0.5f});
+  r->transform()->SetEulerAngles({0, 0, 90});
+  r->transform()->SetLocalScale({1.5f, 1, 1});
+  f.harness.Frame();
+  // Flipped, the red half lies at local +x; turned a quarter, local +x points up; scaled by
+  // 1.5, the sprite reaches 1.5 units above and below its centre.
+  EXPECT_TRUE(ColorNear(f.At({1, 3.2f}), {0.5f, 0, 0, 1}));
+  EXPECT_TRUE(ColorNear(f.At({1, 0.8f}), {0, 0.5f, 0, 1}));
+  EXPECT_TRUE(ColorNear(f.At({1, 3.6f}), Color::black()));
+  EXPECT_TRUE(ColorNear(f.At({1.6f, 2.5f}), Color::black()));  // half a unit wide either side
+  EXPECT_TRUE(ColorNear(f.At({1.4f, 2.5f}), {0.5f, 0, 0, 1}));
+  EXPECT_TRUE(r->isVisible());
+}
+
+TEST(SpriteDrawTest, AnExtremeZoomStillFillsTheScreen) {
+  RenderFixture f(75, 133);
+  Camera* cam = f.MakeCamera(Color::black(), 1e-4f);
+  SpriteRenderer* flat = f.AddSprite("flat", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0});
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(1, 1), kRed));
+  flat->transform()->SetEulerAngles({0, 0, 10});
+  cam->SetOrthographicSize(1e-6f);
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(70, 130), kRed));
+}
+
+TEST(SpriteDrawTest, PivotAndPixelsPerUnitPlaceTheSprite) {
+  RenderFixture f(750, 1334);
+  f.MakeCamera(Color::black());
+  // 100 x 100 px at 50 px per unit is 2 x 2 units; the pivot at the bottom left corner.
+  auto sprite = Sprite::Create(Texture::Create(100, 100, Color::blue()), {}, {0, 0}, 50);
+  f.AddSprite("s", sprite, {0, 0, 0});
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({1.9f, 1.9f}), kBlue));
+  EXPECT_TRUE(ColorNear(f.At({-0.1f, 1}), Color::black()));
+  EXPECT_TRUE(ColorNear(f.At({1, -0.1f}), Color::black()));
+}
+
+TEST(CameraDrawTest, CamerasDrawByDepthInTheirViewportsAndMasks) {
+  RenderFixture f(375, 667);
+  Camera* back = f.MakeCamera(Color::white());
+  GameObject* second = GameObject::Create("inset");
+  second->transform()->SetPosition({100, 0, -10});
+  Camera* inset = second->AddComponent<Camera>();
+  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});
+  inset->SetBackgroundColor(Color::green());
+  inset->SetDepth(1);
+  inset->SetCullingMask(1u << 5);
+  // Seen by the back camera only (layer 0), and by the inset only (layer 5).
+  f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0});
+  SpriteRenderer* blue = f.AddSprite("blue", RenderFixture::Solid(kBlue, 20, 20), {100, 0, 0});
+  blue->gameObject()->SetLayer(5);
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(187, 333), kRed));
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(10, 10), Color::white()));
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(370, 660), kBlue));  // the inset, drawn after
+  // Clear flags Nothing: the inset keeps what was drawn before it where it draws nothing.
+  inset->SetClearFlags(CameraClearFlags::Nothing);
+  blue->SetEnabled(false);
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(370, 660), Color::white()));
+  (void)back;
+}
+
+TEST(CameraDrawTest, WideAndTallOutputsAreLetterboxedWithBlackBars) {
+  struct Case {
+    int w, h;
+    Rect area;
+  };
+  const Case cases[] = {
+      {800, 800, {175, 0, 450, 800}},
+      {750, 2000, {0, 333, 750, 1334}},
+      {375, 667, {0, 0, 375, 667}},
+  };
+  for (const Case& c : cases) {
+    RenderFixture f(c.w, c.h);
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    EXPECT_EQ(f.module->gameArea(), c.area);
+    EXPECT_EQ(Screen::width(), static_cast<int>(c.area.width));
+    EXPECT_EQ(Screen::height(), static_cast<int>(c.area.height));
+    f.MakeCamera(Color::white());
+    f.harness.Frame();
+    auto frame = f.module->ReadFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->width(), c.w);
+    EXPECT_EQ(frame->height(), c.h);
+    EXPECT_TRUE(ColorNear(frame->GetPixel(c.w / 2, c.h / 2), Color::white()));
+    if (c.area.x > 0) {
+      EXPECT_TRUE(ColorNear(frame->GetPixel(2, c.h / 2), Color::black()));
+    }
+    if (c.area.y > 0) {
+      EXPECT_TRUE(ColorNear(frame->GetPixel(c.w / 2, 2), Color::black()));
+    }
+  }
+}
+
+// A renderer of our own: what the particle, line and UI code will look like.
+class CrossRenderer : public Renderer {
+ public:
+  void Draw(Graphics& g) override {
+    g.DrawLine({-2, 0}, {2, 0}, 0.2f, Color::green());
+    g.FillCircle({0, 3}, 0.5f, Color::blue());
+    const Vertex tri[3] = {{{-3, -3}, Color::red(), {}}, {{-1, -3}, Color::red(), {}}, {{-2, -1}, Color::red(), {}}};
+    g.DrawTriangles(tri, 3, nullptr, 0);
+  }
+};
+
+class OverlayBox : public Renderer {
+ public:
+  RenderSpace renderSpace() const override { return RenderSpace::ScreenOverlay; }
+  void Draw(Graphics& g) override { g.FillRect({0, 0, 50, 50}, Color::yellow()); }
+};
+
+TEST(GraphicsTest, CustomRenderersOverlaysAndTheImmediateFullScreenTexture) {
+  RenderFixture f(750, 1334);
+  f.MakeCamera(Color::black());
+  GameObject::Create("cross")->AddComponent<CrossRenderer>();
+  GameObject::Create("box")->AddComponent<OverlayBox>();
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({1.5f, 0}), Color::green()));
+  EXPECT_TRUE(ColorNear(f.At({1.5f, 0.2f}), Color::black()));
+  EXPECT_TRUE(ColorNear(f.At({0, 3}), kBlue));
+  EXPECT_TRUE(ColorNear(f.At({-2, -2.5f}), kRed));
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(10, 10), Color::yellow()));
+
+  // A fade: half-transparent white over everything, this frame only.
+  auto white = Texture::Create(4, 4, Color::white());
+  Graphics::DrawFullScreenTextureOverlay(white, {1, 1, 1, 0.5f});
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, -5}), {0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(10, 10), Color::Lerp(Color::yellow(), Color::white(), 0.5f)));
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, -5}), Color::black()));
+}
+
+TEST(GraphicsTest, ShapesAndCulling) {
+  RenderFixture f(750, 1334);
+  f.MakeCamera(Color::black());
+  GameObject* box = GameObject::Create("box");
+  auto* rect = box->AddComponent<ShapeRenderer>();
+  rect->SetSize({2, 1});
+  rect->SetColor(Color::green());
+  GameObject* ring = GameObject::Create("ring");
+  ring->transform()->SetPosition({0, 4, 0});
+  auto* circle = ring->AddComponent<ShapeRenderer>();
+  circle->SetShape(ShapeKind::Circle);
+  circle->SetSize({2, 2});
+  circle->SetLineWidth(0.1f);
+  GameObject* far = GameObject::Create("far");
+  far->transform()->SetPosition({50, 0, 0});
+  far->AddComponent<ShapeRenderer>();
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0.9f, 0.4f}), Color::green()));
+  EXPECT_TRUE(ColorNear(f.At({1.1f, 0}), Color::black()));
+  EXPECT_TRUE(ColorNear(f.At({0, 4.97f}), Color::white()));  // on the rim
+  EXPECT_TRUE(ColorNear(f.At({0, 4}), Color::black()));      // hollow
+  EXPECT_EQ(f.module->culledCount(), 1);
+  EXPECT_EQ(f.module->drawnCount(), 2);
+}
+
+class ClippedFill : public Renderer {
+ public:
+  void Draw(Graphics& g) override {
+    g.PushClipRect({-1, -1, 2, 2});
+    g.PushClipRect({0, 0, 5, 5});  // nested: only the overlap, 0..1 on both axes
+    g.FillRect({-3, -3, 6, 6}, Color::green());
+    g.PopClipRect();
+    g.PopClipRect();
+  }
+};
+
+TEST(GraphicsTest, ClipRectanglesNest) {
+  RenderFixture f(750, 1334);
+  f.MakeCamera(Color::black());
+  GameObject::Create("clip")->AddComponent<ClippedFill>();
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0.5f, 0.5f}), Color::green()));
+  EXPECT_TRUE(ColorNear(f.At({-0.5f, 0.5f}), Color::black()));
+  EXPECT_TRUE(ColorNear(f.At({0.5f, 1.5f}), Color::black()));
+}
+
+TEST(GraphicsTest, ChangedTexturesAreUploadedAgainAndDeadOnesDropped) {
+  RenderFixture f(75, 133);  // small: this test runs many frames
+  f.MakeCamera(Color::black());
+  auto tex = Texture::Create(100, 100, Color::red());
+  SpriteRenderer* r = f.AddSprite("s", Sprite::Create(tex), {0, 0, 0});
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::red()));
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) tex->SetPixel(x, y, Color::blue());
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::red()));  // not applied yet
+  tex->Apply();
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::blue()));
+  EXPECT_EQ(f.module->graphics()->rasterUploadCount(), 1);
+  // Once nothing holds the texture, the next sweep lets its upload go.
+  r->SetSprite(nullptr);
+  tex.reset();
+  f.harness.Frames(130);
+  EXPECT_EQ(f.module->graphics()->rasterUploadCount(), 0);
+}
+
+}  // namespace
+}  // namespace wobu

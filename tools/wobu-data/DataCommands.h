@@ -1,0 +1,16 @@
+#pragma once
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace wobu::tools {
+
+// Each adds its sub-commands to the program; a command's exit status lands in `status`.
+void AddTableCommands(CLI::App& app, int& status);
+void AddSaveCommands(CLI::App& app, int& status);
+
+// Whole files, for the commands. Reading throws std::runtime_error with the reason; writing
+// replaces the file atomically (a temporary beside it, then a rename).
+std::string ReadFile(const std::string& path);
+void WriteFileAtomically(const std::string& path, const std::string& text);
+
+}  // namespace wobu::tools
