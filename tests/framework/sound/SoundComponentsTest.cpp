@@ -5,6 +5,9 @@
 
 #include "SoundTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/object/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/FrameworkScenes.h"
 #include "framework/sound/PlaySE.h"
 #include "framework/sound/PlaySEPlayableAsset.h"
 #include "framework/sound/VibrationSetting.h"
@@ -100,6 +103,25 @@ TEST_F(SoundComponentsTest, VibrationFollowsTheSettingsSwitch) {
       EXPECT_EQ(NativeUtils::last().effect, NativeUtils::vEffectHClick);
     }
   }
+}
+
+TEST_F(SoundComponentsTest, ThePersistentObjectCarriesTheSoundManagerAcrossSceneChanges) {
+  StopEngine();
+  harness_ = std::make_unique<Harness>();
+  harness_->engine().AddModule(std::make_unique<AudioModule>(AudioModuleOptions{AudioDeviceKind::Null, ""}));
+  SceneManager& scenes = h().engine().scenes();
+  RegisterFrameworkScenes(scenes, h().engine().templates());
+  scenes.Register("Main", [](Scene&) {});
+  scenes.LoadScene("Main");
+  GameObject* persistent = TemplateRegistry::Current().Find("DontDestroyObject").Instantiate();
+  ASSERT_NE(persistent, nullptr);
+  DontDestroyOnLoad(persistent);
+  SoundManager* manager = persistent->GetComponent<SoundManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(SoundManager::Instance(), manager);
+  scenes.LoadScene("Main");
+  h().Frames(2);
+  EXPECT_EQ(SoundManager::Instance(), manager);
 }
 
 }  // namespace
