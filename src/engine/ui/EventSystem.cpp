@@ -207,11 +207,13 @@ void EventSystem::Move(Vector2 p) {
   SetHovered(hit.gameObject.Get());
   if (!pressed_ || !pointer_.pointerDrag) return;
   GameObject* drag = pointer_.pointerDrag.Get();
+  bool began = false;
   if (!pointer_.dragging) {
     const float moved = (p - pointer_.pressPosition).magnitude();
     if (pointer_.useDragThreshold && moved < pixelDragThreshold) return;
     ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
     pointer_.dragging = true;
+    began = true;
   }
   // A drag takes the press away from a control it started on, so that control does not click.
   if (pointer_.pointerPress.Get() != pointer_.pointerDrag.Get()) {
@@ -221,13 +223,13 @@ void EventSystem::Move(Vector2 p) {
     pointer_.pointerPress = nullptr;
     pointer_.rawPointerPress = nullptr;
   }
-  if (GameObject* d = pointer_.pointerDrag.Get())
+  if (GameObject* d = pointer_.pointerDrag.Get(); d && (began || pointer_.IsPointerMoving()))
     ExecuteEvents::Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(pointer_); });
 }
 
 void EventSystem::Release(Vector2 p) {
   if (!pressed_) return;
-  if (!(p == pointer_.position) || pointer_.dragging) Move(p);
+  if (!(p == pointer_.position)) Move(p);
   pointer_.position = p;
   const RaycastResult hit = pointer_.pointerCurrentRaycast.isValid() && p == pointer_.pointerCurrentRaycast.screenPosition
                                 ? pointer_.pointerCurrentRaycast

@@ -50,6 +50,8 @@ void Toggle::OnEnable() {
   ShowGraphic(true);
 }
 
+void Toggle::Start() { ShowGraphic(true); }
+
 void Toggle::OnDestroy() {
   if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(this);
 }
