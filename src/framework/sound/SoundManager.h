@@ -39,6 +39,8 @@ class SoundManager : public SceneSingleton<SoundManager> {
   static inline const std::string BGMFolder = "Sounds/BGM/";
   static inline const std::string SEFolder = "Sounds/SE/";
   static inline const std::string VoiceFolder = "Sounds/Voice/";
+  // The folder the game's own callers name voices by, in full ("Sounds/VOICE/" + name).
+  static inline const std::string VoicePathPrefix = "Sounds/VOICE/";
 
   // After the app returns, effects stay refused for this many frames, then this fade in.
   static constexpr int ResumeWaitFrames = 20;

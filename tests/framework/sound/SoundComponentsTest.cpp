@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,14 @@
 #include "engine/object/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/FrameworkScenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "framework/sound/ButtonEventReceiver.h"
 #include "framework/sound/PlaySE.h"
+#include "framework/sound/SliderEventReceiver.h"
+#include "framework/sound/ToggleEventReceiver.h"
 #include "framework/sound/PlaySEPlayableAsset.h"
 #include "framework/sound/VibrationSetting.h"
 #include "services/device/NativeUtils.h"
@@ -22,6 +30,108 @@ std::vector<std::string> Names(const std::vector<PlayingAudio>& list) {
   std::vector<std::string> out;
   for (const PlayingAudio& e : list) out.push_back(e.name);
   return out;
+}
+
+GameObject* Control(const std::string& name) {
+  return GameObject::CreateWith(std::make_unique<RectTransform>(), name, nullptr);
+}
+
+void StoreVibration(bool on) {
+  KemriStorageManager::Save<bool>(KemriStorageFilename::Settings_Data, VibrationSetting::VibrationTag, on);
+}
+
+int Vibrations() { return NativeUtils::last().count; }
+
+TEST_F(SoundComponentsTest, ButtonClickPlaysRandomEffectRandomVoiceFixedEffectThenVibrates) {
+  for (const char* se : {"pop_a", "pop_b", "button"}) Sound("SE", se, 0.05);
+  for (const char* voice : {"yay", "wow"}) Sound("VOICE", voice, 0.05);
+  GameObject* go = Control("Start");
+  auto* button = go->AddComponent<Button>();
+  auto* receiver = go->AddComponent<ButtonEventReceiver>();
+  receiver->randomPlaySEFilenames = {"pop_a", "pop_b"};
+  receiver->randomPlayVoiceFilenames = {"yay", "wow"};
+  receiver->onClickPlaySEFilename = "button";
+  receiver->vibrationType = VibrationType::Once;
+
+  int vibrations = Vibrations();
+  button->Press();
+  ASSERT_EQ(sm().seSourceList.size(), 2u);
+  EXPECT_TRUE(sm().seSourceList[0].name == "pop_a" || sm().seSourceList[0].name == "pop_b");
+  EXPECT_EQ(sm().seSourceList[1].name, "button");
+  ASSERT_EQ(sm().voiceSourceList.size(), 1u);
+  EXPECT_EQ(sm().seSourceList[1].audioSource->volume(), 1.0f);
+  EXPECT_EQ(Vibrations(), vibrations + 1);
+  EXPECT_EQ(NativeUtils::last().effect, NativeUtils::vEffectClick);
+
+  // Every name of a list turns up, and the fixed effect has no count limit.
+  std::set<std::string> effects, voices;
+  for (int i = 0; i < 30; ++i) {
+    button->Press();
+    effects.insert(sm().seSourceList[sm().seSourceList.size() - 2].name);
+    voices.insert(sm().voiceSourceList.back().name);
+  }
+  EXPECT_EQ(effects, (std::set<std::string>{"pop_a", "pop_b"}));
+  EXPECT_EQ(voices, (std::set<std::string>{"yay", "wow"}));
+  EXPECT_EQ(sm().seSourceList.size(), 62u);
+
+  StoreVibration(false);
+  vibrations = Vibrations();
+  button->Press();
+  EXPECT_EQ(Vibrations(), vibrations) << "the player switched vibration off";
+}
+
+TEST_F(SoundComponentsTest, ReceiversBindToControlsAddedAfterThemAndLetGoWhenDestroyed) {
+  Sound("SE", "button", 0.05);
+  GameObject* go = Control("Later");
+  auto* receiver = go->AddComponent<ButtonEventReceiver>();
+  receiver->onClickPlaySEFilename = "button";
+  auto* button = go->AddComponent<Button>();
+  h().Frame();
+  button->Press();
+  EXPECT_EQ(sm().seSourceList.size(), 1u);
+
+  const int vibrations = Vibrations();
+  Destroy(receiver);
+  h().Frame();
+  EXPECT_EQ(button->onClick.listenerCount(), 0);
+  button->Press();
+  EXPECT_EQ(sm().seSourceList.size(), 1u);
+  EXPECT_EQ(Vibrations(), vibrations);
+}
+
+TEST_F(SoundComponentsTest, ToggleSoundsAndVibratesOnlyWhenTurnedOn) {
+  Sound("SE", "switch", 0.05);
+  GameObject* go = Control("Vibration");
+  auto* toggle = go->AddComponent<Toggle>();
+  auto* receiver = go->AddComponent<ToggleEventReceiver>();
+  receiver->onClickPlaySEFilename = "switch";
+  receiver->vibrationType = VibrationType::DoubleWeak;
+  struct Step {
+    bool set;
+    size_t effects;
+    int vibrations;
+  };
+  const Step steps[] = {{true, 1, 1}, {true, 1, 1}, {false, 1, 1}, {true, 2, 2}};
+  const int before = Vibrations();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.set ? "on" : "off");
+    toggle->SetIsOn(s.set);
+    EXPECT_EQ(sm().seSourceList.size(), s.effects);
+    EXPECT_EQ(Vibrations() - before, s.vibrations);
+  }
+  EXPECT_EQ(NativeUtils::last().milliseconds, 100);
+}
+
+TEST_F(SoundComponentsTest, SliderSoundsOnEveryChangeOfItsValue) {
+  Sound("SE", "slide", 0.05);
+  GameObject* go = Control("Volume");
+  auto* slider = go->AddComponent<Slider>();
+  go->AddComponent<SliderEventReceiver>()->onClickPlaySEFilename = "slide";
+  slider->SetValue(0.5f);
+  slider->SetValue(0.5f);  // no change, no sound
+  slider->SetValue(0.25f);
+  slider->SetValueWithoutNotify(0.75f);
+  EXPECT_EQ(Names(sm().seSourceList), (std::vector<std::string>{"slide", "slide"}));
 }
 
 TEST_F(SoundComponentsTest, PlaySEPlaysEachEffectAfterItsDelayEveryTimeItsObjectBecomesActive) {
