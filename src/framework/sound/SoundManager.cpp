@@ -165,11 +165,11 @@ void SoundManager::Play(SoundType type, const std::shared_ptr<AudioClip>& clip, 
   }
   std::vector<PlayingAudio>& list = type == SoundType::Voice ? voiceSourceList : seSourceList;
   if (maxCount >= 1) {
-    int count = 0;
-    for (const PlayingAudio& entry : list) {
-      if (entry.name != clip->name() || ++count < maxCount) continue;
-      auto oldest = std::find_if(list.begin(), list.end(), [&](const PlayingAudio& e) { return e.name == clip->name(); });
-      if (AudioSource* source = oldest->audioSource) {
+    const std::string& name = clip->name();
+    const auto same = [&name](const PlayingAudio& e) { return e.name == name; };
+    if (std::count_if(list.begin(), list.end(), same) >= maxCount) {
+      // At the cap the oldest copy starts over; this request adds nothing.
+      if (AudioSource* source = std::find_if(list.begin(), list.end(), same)->audioSource) {
         source->Stop();
         source->Play();
       }
