@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/Const.h"
 #include "data/KemriStorageManager.h"
 #include "engine/base/Log.h"
 #include "services/device/NativeUtils.h"
@@ -10,7 +11,7 @@ namespace wobu {
 
 bool VibrationSetting::IsOn() {
   try {
-    return KemriStorageManager::LoadOrDefault<bool>(KemriStorageFilename::Settings_Data, VibrationTag, true);
+    return KemriStorageManager::LoadOrDefault<bool>(KemriStorageFilename::Settings_Data, Const::VibrationTag, true);
   } catch (const std::exception& e) {
     Log::Warning(std::string("The vibration setting could not be read (") + e.what() + "); it stays on.");
     return true;

@@ -1,16 +1,12 @@
 #pragma once
-#include <string>
-
 #include "services/device/VibrationType.h"
 
 namespace wobu {
 
-// The player's vibration switch in the settings file (on until switched off). Device calls do
-// not look at it themselves; the sound components ask here first.
+// The player's vibration switch in the settings file (Const::VibrationTag, on until switched
+// off). Device calls do not look at it themselves; the sound components ask here first.
 class VibrationSetting {
  public:
-  static inline const std::string VibrationTag = "Vibration";
-
   static bool IsOn();
   // The pattern, when the switch is on.
   static void Play(VibrationType type);

@@ -18,6 +18,7 @@
 #include "framework/sound/SliderEventReceiver.h"
 #include "framework/sound/ToggleEventReceiver.h"
 #include "framework/sound/PlaySEPlayableAsset.h"
+#include "data/Const.h"
 #include "framework/sound/VibrationSetting.h"
 #include "services/device/NativeUtils.h"
 
@@ -37,7 +38,7 @@ GameObject* Control(const std::string& name) {
 }
 
 void StoreVibration(bool on) {
-  KemriStorageManager::Save<bool>(KemriStorageFilename::Settings_Data, VibrationSetting::VibrationTag, on);
+  KemriStorageManager::Save<bool>(KemriStorageFilename::Settings_Data, Const::VibrationTag, on);
 }
 
 int Vibrations() { return NativeUtils::last().count; }
