@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "app/EngineDemoUi.h"
 
 namespace wobu {
 namespace {
@@ -153,6 +154,7 @@ void BuildEngineDemo(Scene&) {
   BuildCamera();
   BuildBackdrop();
   BuildTower();
+  BuildEngineDemoUi();
 }
 
 }  // namespace
