@@ -2,6 +2,7 @@
 // draw order of elements and canvases.
 #include "engine/render/VectorImage.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "ui_fixture.h"
 
 namespace wobu::test {
@@ -129,6 +130,23 @@ TEST(UiImage, CanvasGroupAlphaFadesEverythingBelow) {
   EXPECT_TRUE(ColorNear(f.Pixel({375 - 150, 667}), {0.5f, 0.5f, 0.5f, 1}));
   // The tile is half over the half-white panel: red at 0.5 over grey.
   EXPECT_TRUE(ColorNear(f.Pixel({375, 667}), {0.75f, 0.25f, 0.25f, 1}));
+}
+
+TEST(UiImage, RawImageShowsItsUvPart) {
+  UiFixture f;
+  f.MakeCamera(kBack);
+  Canvas* canvas = f.MakeCanvas();
+  auto texture = Texture::Create(2, 1, Color::red());
+  texture->SetPixel(1, 0, Color::blue());
+  RectTransform* rt = UiFixture::MakeRect("Photo", canvas, {}, {200, 100});
+  auto* raw = rt->gameObject()->AddComponent<RawImage>();
+  raw->SetTexture(texture);
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.Pixel({375 - 80, 667}), Color::red(), 0.1f));
+  EXPECT_TRUE(ColorNear(f.Pixel({375 + 80, 667}), Color::blue(), 0.1f));
+  raw->uvRect = {0.5f, 0, 0.5f, 1};  // the right half only
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.Pixel({375 - 80, 667}), Color::blue(), 0.1f));
 }
 
 TEST(UiImage, PreserveAspectCentresTheSpriteByPivot) {
