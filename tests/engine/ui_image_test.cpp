@@ -119,6 +119,30 @@ TEST(UiImage, ChildrenOverParentsAndCanvasesBySortingOrder) {
   EXPECT_TRUE(ColorNear(f.Pixel({375 + 150, 667}), Color::red()));
 }
 
+TEST(UiImage, CameraCanvasIsDrawnByItsCameraOnly) {
+  UiFixture f;
+  Camera* world = f.MakeCamera(kBack);
+  world->SetRect({0, 0, 0.5f, 1});  // the left half of the screen
+  GameObject* uiGo = GameObject::Create("UI Camera");
+  uiGo->transform()->SetPosition({50, 0, -10});
+  Camera* ui = uiGo->AddComponent<Camera>();
+  ui->SetDepth(1);
+  ui->SetClearFlags(CameraClearFlags::Nothing);
+  ui->SetRect({0.5f, 0, 0.5f, 1});  // the right half
+  Canvas* canvas = f.MakeCanvas();
+  canvas->renderMode = CanvasRenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = ui;
+  canvas->planeDistance = 1;
+  Image* dot = UiFixture::MakeImage("Dot", canvas, {}, {60, 60}, Color::green());
+  f.harness.Frame();
+  // The canvas fills the right half (375 px wide): the dot sits at its centre.
+  EXPECT_TRUE(ColorNear(f.Pixel({375 + 187.5f, 667}), Color::green()));
+  EXPECT_TRUE(ColorNear(f.Pixel({187.5f, 667}), kBack));
+  ASSERT_FALSE(EventSystem::current()->RaycastAll({375 + 187.5f, 667}).empty());
+  EXPECT_TRUE(EventSystem::current()->RaycastAll({187.5f, 667}).empty());
+  (void)dot;
+}
+
 TEST(UiImage, CanvasGroupAlphaFadesEverythingBelow) {
   UiFixture f;
   f.MakeCamera(kBack);
