@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wobu {
 
@@ -13,7 +14,18 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string startScene;
+  std::string ads = "ready";
+  std::vector<std::string> remote;
+  std::string channel = "1000";
+  // Window size in points, or the offscreen target in pixels when headless.
+  int width = 375;
+  int height = 667;
+  bool noRender = false;   // headless without drawing at all (pure logic)
+  std::string screenshot;  // write the last drawn frame here at exit
 };
+
+// "375x667" into its two numbers (each 1..8192); false when malformed.
+bool ParseSize(const std::string& text, int& width, int& height);
 
 // Parses argv. Returns the exit status to leave with (0 after --help or --version, 2 for a bad
 // option, with the message already printed), or nothing to go on and run the game.

@@ -1,15 +1,20 @@
 #include "app/SceneRegistry.h"
 
+#include "app/EngineDemoScene.h"
 #include "engine/Engine.h"
+#include "framework/FrameworkScenes.h"
 #include "run/blocks/WobuTemplates.h"
 
 namespace wobu {
 
 void RegisterGameScenes(Engine& engine) {
   SceneManager& scenes = engine.scenes();
-  // The start-up scene holds the scene switcher; it is filled in as the framework grows.
-  scenes.Register(kStartupScene, [](Scene&) {});
-  RegisterWobuTemplates(engine.templates());
+  TemplateRegistry& templates = engine.templates();
+  RegisterFrameworkScenes(scenes, templates);
+  // The classic mode's screen; the run fills it in.
+  scenes.Register("Main", [](Scene&) {});
+  RegisterEngineDemoScene(scenes);
+  RegisterWobuTemplates(templates);
 }
 
 }  // namespace wobu

@@ -3,6 +3,7 @@
 #include "core/StringExtensions.h"
 #include "data/Const.h"
 #include "data/DataContractXml.h"
+#include "data/LocalCacheManager.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/StringCipher.h"
 #include "engine/platform/Application.h"
@@ -265,6 +266,11 @@ void GameDataManager::SaveGameData() {
 }
 
 void GameDataManager::SetSaveFailedHandler(SaveFailedHandler handler) { S().saveFailed = std::move(handler); }
+
+void GameDataManager::CacheSaveErrors(std::exception_ptr exceptionMain, std::exception_ptr exceptionBackup) {
+  LocalCacheManager::Save(ExceptionMainTag, std::move(exceptionMain));
+  LocalCacheManager::Save(ExceptionBackupTag, std::move(exceptionBackup));
+}
 
 void GameDataManager::SetAnalyticsSink(std::shared_ptr<DataAnalyticsSink> sink) {
   S().sink = sink ? std::move(sink) : std::make_shared<DataAnalyticsLog>();

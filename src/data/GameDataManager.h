@@ -66,6 +66,9 @@ class GameDataManager {
   // queue the save-failed dialog; until then the failure is logged.
   using SaveFailedHandler = std::function<void(std::exception_ptr exceptionMain, std::exception_ptr exceptionBackup)>;
   static void SetSaveFailedHandler(SaveFailedHandler handler);
+  // The dialog's show step: the two errors into the in-memory cache under ExceptionMainTag and
+  // ExceptionBackupTag (as std::exception_ptr), where the dialog's scene reads them.
+  static void CacheSaveErrors(std::exception_ptr exceptionMain, std::exception_ptr exceptionBackup);
 
   // Where "DataLoadWarning" and "DataSaveWarning" go (a DataAnalyticsLog until set).
   static void SetAnalyticsSink(std::shared_ptr<DataAnalyticsSink> sink);

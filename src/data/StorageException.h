@@ -16,14 +16,18 @@ class StorageException : public std::system_error {
   };
 
   StorageException(Kind kind, std::error_code code, const std::string& what)
-      : std::system_error(code, what), kind_(kind) {}
+      : std::system_error(code, what), kind_(kind), message_(what) {}
   StorageException(Kind kind, const std::string& what)
       : StorageException(kind, std::make_error_code(std::errc::invalid_argument), what) {}
 
   Kind kind() const { return kind_; }
+  // The message alone (std::system_error would append the code's text, which for a format
+  // error says nothing; for a file error the message already holds it).
+  const char* what() const noexcept override { return message_.c_str(); }
 
  private:
   Kind kind_;
+  std::string message_;
 };
 
 }  // namespace wobu

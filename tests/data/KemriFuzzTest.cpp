@@ -6,6 +6,7 @@
 
 #include "data/KemriStorageManager.h"
 #include "data/KemriTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 namespace wobu {
@@ -51,6 +52,8 @@ TEST_F(KemriTest, MutatedStorageFilesNeverCrash) {
   const std::string seed = dir.Read(FileOf(Main));
 
   Random random(424242);
+  const LogLevel console = Log::ConsoleLevel();
+  Log::SetConsoleLevel(LogLevel::Error);  // thousands of expected warnings
   int readable = 0;
   for (int iteration = 0; iteration < 3000; ++iteration) {
     const std::string text = Mutate(random, seed);
@@ -86,6 +89,7 @@ TEST_F(KemriTest, MutatedStorageFilesNeverCrash) {
       ASSERT_EQ(K::Load<std::string>(Main, "GameData"), "after " + std::to_string(iteration));
     }
   }
+  Log::SetConsoleLevel(console);
   EXPECT_GT(readable, 0) << "some mutations keep the file valid";
   EXPECT_LT(readable, 3000);
 }

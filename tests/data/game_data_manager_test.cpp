@@ -2,6 +2,7 @@
 
 #include "DataTestSupport.h"
 #include "data/GameDataManager.h"
+#include "data/LocalCacheManager.h"
 #include "engine/base/Log.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/Application.h"
@@ -198,6 +199,20 @@ TEST_F(GameDataManagerTest, SaveFailuresAreReportedAndTheOtherCopyIsStillWritten
     EXPECT_TRUE(copies->main && copies->backup);
     EXPECT_EQ(GameDataManager::StringToGameData(*copies->backup).point, 31);
   }
+}
+
+TEST_F(GameDataManagerTest, SaveErrorsReachTheDialogThroughTheCache) {
+  GameDataManager::SetSaveFailedHandler(&GameDataManager::CacheSaveErrors);
+  copies->failSaveMain = copies->failSaveBackup = true;
+  GameDataManager::SaveGameData();
+  EXPECT_EQ(GameDataManager::ExceptionMainTag, "ExceptionMain");
+  EXPECT_EQ(GameDataManager::ExceptionBackupTag, "ExceptionBackup");
+  const auto main = LocalCacheManager::Load<std::exception_ptr>("ExceptionMain");
+  const auto backup = LocalCacheManager::Load<std::exception_ptr>("ExceptionBackup");
+  EXPECT_EQ(GameDataManager::Describe(main), "disk full");
+  EXPECT_EQ(GameDataManager::Describe(backup), "disk full");
+  LocalCacheManager::Remove("ExceptionMain");
+  LocalCacheManager::Remove("ExceptionBackup");
 }
 
 TEST_F(GameDataManagerTest, DoubleFailureWithoutAHandlerIsLogged) {

@@ -101,6 +101,11 @@ TEST_F(TablesTest, SecondManagerRemovesItselfWithoutReadingTheDate) {
   EXPECT_EQ(SpreadsheetDataManager::Instance(), first);
 }
 
+TEST_F(TablesTest, DateWrittenAsAJsonStringIsTheDateItself) {
+  WriteTable("DownloadDate", "\"2026-12-23\"\n");
+  EXPECT_EQ(MakeManager()->DownloadDateString(), "2026-12-23");
+}
+
 TEST_F(TablesTest, MissingDateIsLoggedNotFatal) {
   std::filesystem::remove(dir.path() / "Data/DownloadDate");
   LogCapture log;
@@ -191,6 +196,28 @@ TEST_F(TablesTest, LoadedRecordGetsTheRowsOwnedFromStart) {
   EXPECT_TRUE(GameDataManager::GameData().newAvatarIdList.empty());
   GameDataManager::Reset();
   GameDataManager::SetStore(nullptr);
+}
+
+// The tables the build enciphered from assets/DecryptData load as the game loads them.
+TEST(ShippedTablesTest, EveryShippedTableLoads) {
+  if (Paths::FindAsset("Data/" + Const::AvatarDataSheet).empty()) GTEST_SKIP() << "no shipped tables in this build";
+  Harness h;
+  auto* tables = GameObject::Create("Tables")->AddComponent<SpreadsheetDataManager>();
+  h.Frame();
+  EXPECT_FALSE(tables->DownloadDateString().empty());
+  EXPECT_EQ(tables->DownloadDateString().find('"'), std::string::npos) << "the date itself, not its JSON";
+  EXPECT_FALSE(tables->GetBaseDataList<AvatarData>(Const::AvatarDataSheet).empty());
+  EXPECT_FALSE(tables->GetBaseDataList<SpawnSetData>(Const::SpawnSetDataSheet).empty());
+  EXPECT_FALSE(tables->GetBaseDataList<SpawnData>(Const::SpawnDataSheet).empty());
+  EXPECT_FALSE(tables->GetBaseDataList<MissionData>(Const::MissionDataSheet).empty());
+  EXPECT_FALSE(tables->GetBaseDataList<MissionSpawnData>(Const::MissionSpawnDataSheet).empty());
+  EXPECT_FALSE(tables->GetBaseDataList<PetData>(Const::PetDataSheet).empty());
+  for (const auto& sheet : {Const::LangJapanDataSheet, Const::LangEnglishDataSheet,
+                            Const::LangChineseTraditionaldDataSheet, Const::LangChineseSimplifiedDataSheet,
+                            Const::UILangJapanDataSheet, Const::UILangEnglishDataSheet,
+                            Const::UILangChineseTraditionaldDataSheet, Const::UILangChineseSimplifiedDataSheet}) {
+    EXPECT_FALSE(tables->GetBaseDataList<LanguageData>(sheet).empty()) << sheet;
+  }
 }
 
 TEST(JsonHelperTest, JsonToArrayReadsABareArray) {

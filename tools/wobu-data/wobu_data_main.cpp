@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "DataCommands.h"
+#include "PrefsCommands.h"
 #include "engine/platform/Application.h"
 
 // Tools for support staff and content authors: tables and saves.
@@ -9,9 +10,10 @@ int main(int argc, char** argv) {
   CLI::App app{"wobu-data - tools for the game's data tables and saves", "wobu-data"};
   app.set_version_flag("--version", std::string("wobu-data ") + wobu::Application::version());
   app.require_subcommand(0, 1);
-  int status = 0;
-  wobu::tools::AddTableCommands(app, status);
-  wobu::tools::AddSaveCommands(app, status);
+  int exitCode = 0;
+  wobu::tools::AddPrefsCommands(app, exitCode);
+  wobu::tools::AddTableCommands(app, exitCode);
+  wobu::tools::AddSaveCommands(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -24,5 +26,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc == 1) std::cout << app.help();
-  return status;
+  return exitCode;
 }
