@@ -67,7 +67,6 @@ class TowerTest : public ::testing::Test {
     WobuManager::getPetRandom = 0.79999995f;
     WobuManager::landList.clear();
     WobuManager::firstInitFlg = true;
-    WobuManager::firstLaunchSource = nullptr;
     WobuSettings::Instance()->gameModel = GameModel::Default;
     RegisterWobuTemplates(h.engine().templates());
     tables = GameObject::Create("Tables")->AddComponent<SpreadsheetDataManager>();
@@ -76,7 +75,6 @@ class TowerTest : public ::testing::Test {
 
   void TearDown() override {
     WobuSettings::Instance()->gameModel = GameModel::Default;
-    WobuManager::firstLaunchSource = nullptr;
     WobuManager::landList.clear();
     RemoteSettings::Instance().Clear();
     GameDataManager::Reset();

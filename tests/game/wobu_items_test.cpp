@@ -222,12 +222,7 @@ TEST_F(ItemScheduleTest, ItemAttributesFollowTheSwitchesAndTheFrontCount) {
 }
 
 TEST_F(ItemScheduleTest, FirstLaunchStartsTheFrontCountOncePerProcess) {
-  EXPECT_TRUE(WobuManager::FirstLaunch()) << "no launch counted yet";
-  EncryptedKeyValueStore::SetInt("Huvren_LAUNCH_COUNT", 2);
-  EXPECT_FALSE(WobuManager::FirstLaunch());
-  WobuManager::firstLaunchSource = [] { return true; };
-  EXPECT_TRUE(WobuManager::FirstLaunch()) << "the publisher's flag wins once connected";
-
+  EncryptedKeyValueStore::SetInt("Huvren_LAUNCH_COUNT", 1);
   WobuManager::InitItem();
   EXPECT_EQ(EncryptedKeyValueStore::GetInt("itemFrontX", -1), 0);
   WobuManager::AddIemFrontX();
@@ -236,9 +231,9 @@ TEST_F(ItemScheduleTest, FirstLaunchStartsTheFrontCountOncePerProcess) {
   WobuManager::InitItem();
   EXPECT_TRUE(WobuManager::landList.empty()) << "once per process";
 
-  // An installation from before the count stays at -1 and is never counted.
+  // An installation whose first launch came before the count stays at -1 and is never counted.
   EncryptedKeyValueStore::DeleteAll();
-  WobuManager::firstLaunchSource = [] { return false; };
+  EncryptedKeyValueStore::SetInt("Huvren_LAUNCH_COUNT", 4);
   Restart();
   EXPECT_EQ(EncryptedKeyValueStore::GetInt("itemFrontX", -1), -1);
   WobuManager::AddIemFrontX();
