@@ -6,6 +6,7 @@
 #include "framework/fade/FadeManager.h"
 #include "framework/input/BackButtonManager.h"
 #include "framework/scenes/TransitionManager.h"
+#include "framework/sound/SoundManager.h"
 #include "services/HuvrenManager.h"
 
 namespace wobu {
@@ -17,6 +18,7 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
 
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {
+    root.AddComponent<SoundManager>();
     root.AddComponent<HuvrenManager>();
     root.AddComponent<BackButtonManager>();
     root.AddComponent<FadeManager>();
