@@ -8,6 +8,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/HuvrenAnalyticsManager.h"
 #include "services/device/NativeUtils.h"
+#include "services/device/UrlOpener.h"
 #include "services/remote/RemoteSettings.h"
 #include "services/remote/StaticOnlineParams.h"
 #include "support/TempDir.h"
@@ -114,6 +115,30 @@ TEST(NativeUtilsTest, VibrationPatterns) {
   const int before = NativeUtils::last().count;
   NativeUtils::PlayVibration(VibrationType::None);
   EXPECT_EQ(NativeUtils::last().count, before);
+}
+
+}  // namespace
+}  // namespace wobu
+
+namespace wobu {
+namespace {
+
+TEST(UrlOpenerTest, OnlyWebAndMailAddressesGoToTheOpenerAsOneArgument) {
+  std::vector<std::vector<std::string>> launched;
+  UrlOpener::SetLauncher([&](const std::vector<std::string>& argv) {
+    launched.push_back(argv);
+    return true;
+  });
+  LogCapture log;
+  EXPECT_TRUE(UrlOpener::Open("https://example.org/review?id=1&x=$(rm -rf ~)"));
+  EXPECT_TRUE(UrlOpener::Open("mailto:support@example.org?subject=Hello"));
+  EXPECT_FALSE(UrlOpener::Open("file:///etc/passwd"));
+  EXPECT_FALSE(UrlOpener::Open("--help"));
+  EXPECT_FALSE(UrlOpener::Open("https://example.org/\nsecond"));
+  ASSERT_EQ(launched.size(), 2u);
+  EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://example.org/review?id=1&x=$(rm -rf ~)"}));
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Refused"), 3);
+  UrlOpener::SetLauncher(nullptr);
 }
 
 }  // namespace
