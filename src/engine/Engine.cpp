@@ -45,6 +45,13 @@ void Engine::SetApplicationPaused(bool paused) {
   objects_.BroadcastApplicationPause(paused);
 }
 
+template <typename F>
+void Engine::ForEachModule(F&& call) {
+  // By index: a module may be added while the modules run (the first effect or animator made
+  // inside a contact report adds its module), which would invalidate an iterator.
+  for (size_t i = 0; i < modules_.size(); ++i) call(*modules_[i]);
+}
+
 void Engine::RunPhysicsSteps() {
   // Fixed time catches up with game time in whole steps; the frame's delta is already capped.
   while (time_.fixedTime + static_cast<double>(time_.fixedDeltaTime) <= time_.time + 1e-9) {
@@ -52,8 +59,8 @@ void Engine::RunPhysicsSteps() {
     time_.inFixedTimeStep = true;
     objects_.RunStarts();
     objects_.RunFixedUpdate();
-    for (auto& m : modules_) m->BeforePhysicsStep();
-    for (auto& m : modules_) m->PhysicsStep(time_.fixedDeltaTime);
+    ForEachModule([](EngineModule& m) { m.BeforePhysicsStep(); });
+    ForEachModule([this](EngineModule& m) { m.PhysicsStep(time_.fixedDeltaTime); });
     ++time_.fixedStepCount;
     scheduler_.RunPhysicsStep();
     time_.inFixedTimeStep = false;
@@ -71,7 +78,7 @@ void Engine::Step(double realDelta) {
   time_.realtimeSinceStartup = clock_->RealSeconds() - startReal_;
   time_.smoothDeltaTime += (time_.deltaTime - time_.smoothDeltaTime) * 0.2f;
 
-  for (auto& m : modules_) m->PollInput();
+  ForEachModule([](EngineModule& m) { m.PollInput(); });
   input_.BeginFrame();
   scenes_->ProcessPending();
   objects_.RunStarts();
@@ -81,14 +88,14 @@ void Engine::Step(double realDelta) {
   objects_.RunStarts();
   objects_.RunUpdate();
   scheduler_.RunFrame();
-  for (auto& m : modules_) m->AfterUpdate();
+  ForEachModule([](EngineModule& m) { m.AfterUpdate(); });
   objects_.RunLateUpdate();
-  for (auto& m : modules_) m->AfterLateUpdate();
-  for (auto& m : modules_) m->Render();
+  ForEachModule([](EngineModule& m) { m.AfterLateUpdate(); });
+  ForEachModule([](EngineModule& m) { m.Render(); });
   scheduler_.RunEndOfFrame();
   objects_.ProcessDestroyQueue();
   objects_.FreeGraveyard();
-  for (auto& m : modules_) m->EndFrame();
+  ForEachModule([](EngineModule& m) { m.EndFrame(); });
 }
 
 }  // namespace wobu
