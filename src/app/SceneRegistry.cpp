@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "app/ArtGalleryScene.h"
 #include "engine/Engine.h"
 
 namespace wobu {
@@ -8,6 +9,7 @@ void RegisterGameScenes(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   // The start-up scene holds the scene switcher; it is filled in as the framework grows.
   scenes.Register(kStartupScene, [](Scene&) {});
+  RegisterArtGalleryScenes(scenes);
 }
 
 }  // namespace wobu
