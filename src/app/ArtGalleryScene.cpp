@@ -44,6 +44,11 @@ void AvatarPage(size_t first, size_t count, int columns, float scale) {
 
 void RegisterArtGalleryScenes(SceneManager& scenes) {
   scenes.Register("ArtGallery", [](Scene&) { AvatarPage(0, 12, 4, 1.6f); });
+  // Close-ups, four avatars a page, to check the line work.
+  for (int page = 0; page < 14; ++page) {
+    scenes.Register("ArtGalleryClose" + std::to_string(page + 1),
+                    [page](Scene&) { AvatarPage(static_cast<size_t>(page) * 4, 4, 2, 3.2f); });
+  }
   for (int page = 0; page < 5; ++page) {
     scenes.Register("ArtGallery" + std::to_string(page + 1),
                     [page](Scene&) { AvatarPage(static_cast<size_t>(page) * 12, 12, 4, 1.6f); });

@@ -1,6 +1,6 @@
 #include "Art.h"
 namespace wobu::art {
-void WriteAccessories(const std::string&) {}
+
 void WriteBlocks(const std::string&) {}
 void WriteStages(const std::string&) {}
 void WritePets(const std::string&) {}

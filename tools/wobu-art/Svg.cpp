@@ -236,7 +236,10 @@ Shape Mirrored(const Shape& s) {
   return m;
 }
 
-std::string Fill(const std::string& tone) { return IsLiteral(tone) ? tone : "{" + tone + "}"; }
+std::string Fill(const std::string& tone) {
+  if (IsLiteral(tone) || (!tone.empty() && tone[0] == '{')) return tone;
+  return "{" + tone + "}";
+}
 std::string Outline(const std::string& tone) { return Derived(tone, "o", 0.35f, 0); }
 std::string Shadow(const std::string& tone) { return Derived(tone, "s", 0.15f, 0); }
 std::string Highlight(const std::string& tone) { return Derived(tone, "h", 0, 0.25f); }
@@ -304,6 +307,11 @@ void Svg::Line(const Shape& s, const std::string& color, float width, float opac
   box_.Add(s.box.Grown(width * 0.5f + 0.5f));
 }
 
+void Svg::Rod(const Shape& s, const std::string& tone, float width) {
+  Line(s, Outline(tone), width + 4.0f);
+  Line(s, Fill(tone), width);
+}
+
 void Svg::Raw(const std::string& element, const Box& box) {
   body_ += element;
   if (body_.back() != '\n') body_ += '\n';
@@ -331,6 +339,15 @@ std::string Svg::Text() const {
   }
   out << "</svg>\n";
   return out.str();
+}
+
+Svg Svg::Mirrored() const {
+  Svg m = *this;
+  m.body_ = "<g transform=\"scale(-1 1)\">\n" + body_ + "</g>\n";
+  m.box_ = box_.empty() ? box_ : Box{-box_.x1, box_.y0, -box_.x0, box_.y1};
+  if (fixed_) m.view_ = Box{-view_.x1, view_.y0, -view_.x0, view_.y1};
+  m.markAt_ = std::string::npos;
+  return m;
 }
 
 void Svg::Write(const std::string& root, const std::string& relative) const { WriteText(root, relative, Text()); }

@@ -70,6 +70,8 @@ class Svg {
   void Flat(const Shape& s, const std::string& color, float opacity = 1.0f);
   // Only the outline of a shape, or a line: `width` wide, round caps and joins.
   void Line(const Shape& s, const std::string& color, float width, float opacity = 1.0f);
+  // A line drawn as an outlined stroke: the outline tone under, the tone on top.
+  void Rod(const Shape& s, const std::string& tone, float width);
   // Anything else, with the box it covers.
   void Raw(const std::string& element, const Box& box);
   void Defs(const std::string& defs) { defs_ += defs; }
@@ -80,6 +82,9 @@ class Svg {
   void Attribute(const std::string& name, const std::string& value);
   bool empty() const { return body_.empty(); }
   const Box& box() const { return box_; }
+
+  // The drawing flipped about x = 0 (for the other one of a pair).
+  Svg Mirrored() const;
 
   std::string Text() const;
   // Writes the file under `root` (folders made), replacing it only when it changed.

@@ -235,7 +235,9 @@ void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
                    "\" that has no drawing; a plain one is drawn.");
       path = "Art/Girl/Plain/" + (folder.empty() ? std::string("Items") : folder) + ".svg";
     }
+    // Extra pieces beside the main drawing: behind the head, or in front of the body.
     const std::string backPath = path.substr(0, path.size() - 4) + "_back.svg";
+    const std::string frontPath = path.substr(0, path.size() - 4) + "_front.svg";
     if (a.slot == "head") {
       ArtLibrary::AddArt(headT, "HeadAccessory" + std::to_string(n), path, p, kHeadAccessory + n, neck);
       if (known && art.Exists(backPath))
@@ -247,7 +249,7 @@ void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
     } else if (a.slot == "back") {
       const Vector2 j = Joint("Back");
       ArtLibrary::AddArt(back->transform(), a.kind, path, p, kBackItem + n, j);
-      if (known && art.Exists(backPath)) ArtLibrary::AddArt(back->transform(), a.kind + "Front", backPath, p, kOutfit + 1, j);
+      if (known && art.Exists(frontPath)) ArtLibrary::AddArt(back->transform(), a.kind + "Front", frontPath, p, kOutfit + 1, j);
     } else if (a.slot == "wings") {
       const Vector2 j = Joint("Wings");
       if (known) {
