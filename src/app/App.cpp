@@ -1,12 +1,16 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "app/SceneRegistry.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
 
 namespace wobu {
@@ -25,6 +29,17 @@ int App::Run() {
   } else {
     engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>(), seed);
   }
+  RenderOptions render;
+  render.mode = options_.noRender ? RenderMode::None : options_.headless ? RenderMode::Offscreen : RenderMode::Window;
+  render.width = options_.width;
+  render.height = options_.height;
+  if (!engine_->AddModule(std::make_unique<RenderModule>(render))->ok()) {
+    Log::Error("Nothing can be drawn here; --headless draws offscreen.");
+    return 1;
+  }
+  AudioModuleOptions audio;
+  audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
+  engine_->AddModule(std::make_unique<AudioModule>(audio));
   RegisterGameScenes(*engine_);
   const std::string first = options_.startScene.empty() ? kStartupScene : options_.startScene;
   if (!engine_->scenes().IsRegistered(first)) {
@@ -33,6 +48,12 @@ int App::Run() {
   }
   engine_->scenes().LoadScene(first);
   RunFrames();
+  if (!options_.screenshot.empty()) {
+    // Relative to where the player started us, not to the data folder.
+    std::error_code ec;
+    const std::string file = std::filesystem::absolute(options_.screenshot, ec).string();
+    if (ec || !ScreenCapture::CaptureScreenshot(file)) return 1;
+  }
   return 0;
 }
 

@@ -8,6 +8,17 @@
 
 namespace wobu {
 
+bool ParseSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
   CLI::App app{"Wobu Tower - a one-tap tower arcade game", "wobu"};
   app.set_version_flag("--version", std::string("wobu ") + Application::version());
@@ -19,6 +30,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   uint64_t seed = 0;
   CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)");
   app.add_option("--scene", options.startScene, "Start on this registered scene instead of the first one");
+  std::string size;
+  app.add_option("--size", size, "Window size in points, or the headless picture in pixels (default 375x667)")
+      ->check([](const std::string& text) -> std::string {
+        int w = 0, h = 0;
+        return ParseSize(text, w, h) ? "" : "must be WIDTHxHEIGHT, each 1 to 8192, like 375x667";
+      });
+  app.add_option("--screenshot", options.screenshot, "Write the last drawn frame as PNG to FILE at exit");
+  CLI::Option* noRender = app.add_flag("--no-render", options.noRender, "Headless without drawing (pure logic)");
+  app.get_option("--screenshot")->excludes(noRender);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -32,6 +52,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     return 2;
   }
   if (seedOption->count() > 0) options.seed = seed;
+  if (!size.empty()) ParseSize(size, options.width, options.height);
+  if (options.noRender) options.headless = true;
   if (app.count("--frames") > 0 && options.frames < 0) {
     std::cerr << "wobu: --frames must not be negative\n";
     return 2;

@@ -13,7 +13,15 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string startScene;
+  // Window size in points, or the offscreen target in pixels when headless.
+  int width = 375;
+  int height = 667;
+  bool noRender = false;   // headless without drawing at all (pure logic)
+  std::string screenshot;  // write the last drawn frame here at exit
 };
+
+// "375x667" into its two numbers (each 1..8192); false when malformed.
+bool ParseSize(const std::string& text, int& width, int& height);
 
 // Parses argv. Returns the exit status to leave with (0 after --help or --version, 2 for a bad
 // option, with the message already printed), or nothing to go on and run the game.

@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/ArtGalleryScene.h"
+#include "app/EngineDemoScene.h"
 #include "engine/Engine.h"
 
 namespace wobu {
@@ -10,6 +11,7 @@ void RegisterGameScenes(Engine& engine) {
   // The start-up scene holds the scene switcher; it is filled in as the framework grows.
   scenes.Register(kStartupScene, [](Scene&) {});
   RegisterArtGalleryScenes(scenes);
+  RegisterEngineDemoScene(scenes);
 }
 
 }  // namespace wobu

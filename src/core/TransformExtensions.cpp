@@ -6,10 +6,7 @@
 #include "core/Vector3Extensions.h"
 #include "engine/base/Log.h"
 // The layer-name table comes with the physics module; until it is in the tree no name is known.
-#if __has_include("engine/physics/LayerMask.h")
 #include "engine/physics/LayerMask.h"
-#define WOBU_HAS_LAYER_NAMES 1
-#endif
 
 namespace wobu {
 namespace TransformExtensions {
@@ -121,11 +118,7 @@ void SetLayer(Transform* t, int layer) {
 }
 
 void SetLayer(Transform* t, const std::string& layerName) {
-#ifdef WOBU_HAS_LAYER_NAMES
   const int layer = LayerMask::NameToLayer(layerName);
-#else
-  const int layer = -1;
-#endif
   if (layer < 0) {
     Log::Error("SetLayer: no layer is named \"" + layerName + "\"");
     return;

@@ -6,10 +6,7 @@
 #include "core/TransformExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/harness/Harness.h"
-#if __has_include("engine/physics/LayerMask.h")
 #include "engine/physics/LayerMask.h"
-#define WOBU_HAS_LAYER_NAMES 1
-#endif
 
 namespace wobu {
 namespace {
@@ -177,10 +174,8 @@ TEST_F(TransformExtensionsTest, DestroyAllChildrensAndLayers) {
   EXPECT_EQ(b1->gameObject()->layer(), 4) << "inactive descendants too";
   EXPECT_EQ(c->gameObject()->layer(), 8);
 
-#ifdef WOBU_HAS_LAYER_NAMES
   TE::SetLayer(c, std::string("UI"));
   EXPECT_EQ(c->GetChild(0)->gameObject()->layer(), LayerMask::kUI);
-#endif
   const int before = c->gameObject()->layer();
   LogCapture log;
   TE::SetLayer(c, std::string("NoSuchLayer"));

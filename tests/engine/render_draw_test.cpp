@@ -141,6 +141,18 @@ TEST(SpriteDrawTest, TintedFlippedTurnedSpriteLandsWhereExpected) {
   EXPECT_TRUE(r->isVisible());
 }
 
+TEST(SpriteDrawTest, AnExtremeZoomStillFillsTheScreen) {
+  RenderFixture f(75, 133);
+  Camera* cam = f.MakeCamera(Color::black(), 1e-4f);
+  SpriteRenderer* flat = f.AddSprite("flat", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0});
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(1, 1), kRed));
+  flat->transform()->SetEulerAngles({0, 0, 10});
+  cam->SetOrthographicSize(1e-6f);
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.module->ReadPixel(70, 130), kRed));
+}
+
 TEST(SpriteDrawTest, PivotAndPixelsPerUnitPlaceTheSprite) {
   RenderFixture f(750, 1334);
   f.MakeCamera(Color::black());
@@ -273,6 +285,49 @@ TEST(GraphicsTest, ShapesAndCulling) {
   EXPECT_TRUE(ColorNear(f.At({0, 4}), Color::black()));      // hollow
   EXPECT_EQ(f.module->culledCount(), 1);
   EXPECT_EQ(f.module->drawnCount(), 2);
+}
+
+class ClippedFill : public Renderer {
+ public:
+  void Draw(Graphics& g) override {
+    g.PushClipRect({-1, -1, 2, 2});
+    g.PushClipRect({0, 0, 5, 5});  // nested: only the overlap, 0..1 on both axes
+    g.FillRect({-3, -3, 6, 6}, Color::green());
+    g.PopClipRect();
+    g.PopClipRect();
+  }
+};
+
+TEST(GraphicsTest, ClipRectanglesNest) {
+  RenderFixture f(750, 1334);
+  f.MakeCamera(Color::black());
+  GameObject::Create("clip")->AddComponent<ClippedFill>();
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0.5f, 0.5f}), Color::green()));
+  EXPECT_TRUE(ColorNear(f.At({-0.5f, 0.5f}), Color::black()));
+  EXPECT_TRUE(ColorNear(f.At({0.5f, 1.5f}), Color::black()));
+}
+
+TEST(GraphicsTest, ChangedTexturesAreUploadedAgainAndDeadOnesDropped) {
+  RenderFixture f(75, 133);  // small: this test runs many frames
+  f.MakeCamera(Color::black());
+  auto tex = Texture::Create(100, 100, Color::red());
+  SpriteRenderer* r = f.AddSprite("s", Sprite::Create(tex), {0, 0, 0});
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::red()));
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) tex->SetPixel(x, y, Color::blue());
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::red()));  // not applied yet
+  tex->Apply();
+  f.harness.Frame();
+  EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::blue()));
+  EXPECT_EQ(f.module->graphics()->rasterUploadCount(), 1);
+  // Once nothing holds the texture, the next sweep lets its upload go.
+  r->SetSprite(nullptr);
+  tex.reset();
+  f.harness.Frames(130);
+  EXPECT_EQ(f.module->graphics()->rasterUploadCount(), 0);
 }
 
 }  // namespace

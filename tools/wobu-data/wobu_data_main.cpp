@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "PrefsCommands.h"
 #include "engine/platform/Application.h"
 
 // Tools for support staff and content authors: tables and saves.
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
   CLI::App app{"wobu-data - tools for the game's data tables and saves", "wobu-data"};
   app.set_version_flag("--version", std::string("wobu-data ") + wobu::Application::version());
   app.require_subcommand(0, 1);
+  int exitCode = 0;
+  wobu::tools::AddPrefsCommands(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -21,5 +24,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc == 1) std::cout << app.help();
-  return 0;
+  return exitCode;
 }

@@ -15,6 +15,7 @@ class Sequence;
 class SequenceHandle;
 struct SequenceState;
 struct Collision2D;
+class Collider2D;
 
 // Which per-frame hooks a component class overrides; only those are called each frame.
 enum PhaseBits : uint8_t { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4 };
@@ -51,6 +52,9 @@ class Component : public Object {
   virtual void Start() {}
   virtual void FixedUpdate() {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
@@ -58,6 +62,8 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   // The object (or one of its ancestors) moved under another parent.
   virtual void OnTransformParentChanged() {}
+  // The object's own layer changed (colliders re-filter their contacts).
+  virtual void OnLayerChanged() {}
 
   // Bookkeeping read by the engine.
   bool awoken() const { return awoken_; }

@@ -67,7 +67,14 @@ void GameObject::RefreshActiveInHierarchy() {
   }
 }
 
-void GameObject::SetLayer(int layer) { layer_ = layer; }
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (!c->destroyed_) c->OnLayerChanged();
+  }
+}
 
 void GameObject::SetSceneRecursive(Scene* scene) {
   scene_ = scene;

@@ -10,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VectorImage.h"
@@ -49,15 +50,27 @@ RenderModule* CurrentModule() {
 
 }  // namespace
 
-Graphics::Graphics(SDL_Renderer* renderer) : renderer_(renderer) {}
+Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* directTarget) : renderer_(renderer), direct_(directTarget) {}
 
 Graphics::~Graphics() {
-  for (auto& [key, up] : uploads_) SDL_DestroyTexture(up.texture);
+  for (auto& [key, up] : uploads_) Release(up);
+}
+
+void Graphics::Release(Upload& up) {
+  if (up.texture) SDL_DestroyTexture(up.texture);
+  if (up.pixels) SDL_FreeSurface(up.pixels);
+  up.texture = nullptr;
+  up.pixels = nullptr;
+}
+
+void Graphics::FlushQueued() {
+  // Cheap when nothing is queued.
+  SDL_RenderFlush(renderer_);
 }
 
 // ---- spaces ----
 
-void Graphics::BeginCamera(const Camera& camera, Rect /*area*/, Rect viewport) {
+void Graphics::BeginCamera(const Camera& camera, Rect viewport) {
   camera_ = &camera;
   screenSpace_ = false;
   const Matrix4x4& m = camera.transform()->localToWorldMatrix();
@@ -102,6 +115,10 @@ void Graphics::SetClipOutput(Rect outputRect) {
 void Graphics::ClearClip() {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clipX_ = 0;
+  clipY_ = 0;
+  clipW_ = 1 << 20;
+  clipH_ = 1 << 20;
 }
 
 void Graphics::ApplyClip() {
@@ -112,6 +129,10 @@ void Graphics::ApplyClip() {
   const int y1 = static_cast<int>(std::lround(r.y + r.height));
   SDL_Rect clip{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
   SDL_RenderSetClipRect(renderer_, &clip);
+  clipX_ = clip.x;
+  clipY_ = clip.y;
+  clipW_ = clip.w;
+  clipH_ = clip.h;
 }
 
 void Graphics::PushClipRect(Rect rect) {
@@ -144,56 +165,62 @@ void Graphics::PopClipRect() {
 
 // ---- uploads ----
 
-SDL_Texture* Graphics::Acquire(const Texture& texture, int& w, int& h) {
+bool Graphics::Fill(Upload& up, SDL_Surface* surface, const std::string& name) {
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb != surface) SDL_FreeSurface(surface);
+  if (!argb) {
+    Log::Error("The image " + name + " could not be prepared for drawing: " + SDL_GetError());
+    return false;
+  }
+  up.pixels = argb;
+  up.width = argb->w;
+  up.height = argb->h;
+  if (!direct_) {
+    // Drawing through SDL only: the renderer keeps the pixels.
+    const bool ok = GpuTexture(up) != nullptr;
+    SDL_FreeSurface(up.pixels);
+    up.pixels = nullptr;
+    if (!ok) Log::Error("The image " + name + " could not be uploaded: " + SDL_GetError());
+    return ok;
+  }
+  return true;
+}
+
+SDL_Texture* Graphics::GpuTexture(Upload& up) {
+  if (up.texture || !up.pixels) return up.texture;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, up.width, up.height);
+  if (t && SDL_UpdateTexture(t, nullptr, up.pixels->pixels, up.pixels->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  up.texture = t;
+  return t;
+}
+
+Graphics::Upload* Graphics::Acquire(const Texture& texture) {
   const uint64_t key = RasterKey(texture.id());
   auto it = uploads_.find(key);
   if (it != uploads_.end() && it->second.version != texture.version()) {
-    SDL_DestroyTexture(it->second.texture);
+    Release(it->second);
     uploads_.erase(it);
     it = uploads_.end();
   }
   if (it == uploads_.end()) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture.surface());
-    if (!t) {
-      Log::Error("The texture " + texture.name() + " could not be uploaded: " + SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(texture.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
     Upload up;
-    up.texture = t;
+    if (!copy || !Fill(up, copy, texture.name())) return nullptr;
     up.version = texture.version();
-    up.width = texture.width();
-    up.height = texture.height();
     up.source = texture.weak_from_this();
     it = uploads_.emplace(key, up).first;
   }
   it->second.lastUsed = frame_;
-  w = it->second.width;
-  h = it->second.height;
-  return it->second.texture;
+  return &it->second;
 }
 
-Rect Graphics::WorldBox(const Matrix4x4& m, Rect local) {
-  const Vector3 c[4] = {m.MultiplyPoint({local.x, local.y, 0}), m.MultiplyPoint({local.xMax(), local.y, 0}),
-                        m.MultiplyPoint({local.x, local.yMax(), 0}), m.MultiplyPoint({local.xMax(), local.yMax(), 0})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vector3& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-int Graphics::VectorBucket(float scale) {
-  if (!(scale > 0.0f)) return -40;
-  // Quarter octaves; the small slack keeps an exact 1:1 or 1:2 draw in its own bucket.
-  const int k = static_cast<int>(std::ceil(4.0f * std::log2(scale) - 1e-3f));
-  return std::clamp(k, -40, 40);
-}
-
-SDL_Texture* Graphics::AcquireVector(const std::shared_ptr<VectorImage>& image, int bucket, int& w, int& h) {
+Graphics::Upload* Graphics::AcquireVector(const std::shared_ptr<VectorImage>& image, int bucket) {
   const uint64_t key = VectorKey(image->id(), bucket);
   auto it = uploads_.find(key);
   if (it == uploads_.end()) {
@@ -206,34 +233,21 @@ SDL_Texture* Graphics::AcquireVector(const std::shared_ptr<VectorImage>& image, 
       Log::Error("The vector image " + image->name() + " could not be rasterised.");
       return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    const int sw = s->w;
-    const int sh = s->h;
-    SDL_FreeSurface(s);
-    if (!t) {
-      Log::Error("The vector image " + image->name() + " could not be uploaded: " + SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     Upload up;
-    up.texture = t;
-    up.width = sw;
-    up.height = sh;
+    if (!Fill(up, s, image->name())) return nullptr;
     up.source = image->weak_from_this();
     up.vector = true;
     up.imageId = image->id();
     it = uploads_.emplace(key, up).first;
   }
   it->second.lastUsed = frame_;
-  w = it->second.width;
-  h = it->second.height;
-  return it->second.texture;
+  return &it->second;
 }
 
 void Graphics::Sweep(int64_t frame, int64_t maxIdleFrames) {
   for (auto it = uploads_.begin(); it != uploads_.end();) {
     if (it->second.source.expired() || frame - it->second.lastUsed > maxIdleFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      Release(it->second);
       it = uploads_.erase(it);
     } else {
       ++it;
@@ -256,6 +270,26 @@ std::vector<int> Graphics::VectorRasterHeights(const VectorImage& image) const {
   return out;
 }
 
+Rect Graphics::WorldBox(const Matrix4x4& m, Rect local) {
+  const Vector3 c[4] = {m.MultiplyPoint({local.x, local.y, 0}), m.MultiplyPoint({local.xMax(), local.y, 0}),
+                        m.MultiplyPoint({local.x, local.yMax(), 0}), m.MultiplyPoint({local.xMax(), local.yMax(), 0})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vector3& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int Graphics::VectorBucket(float scale) {
+  if (!(scale > 0.0f)) return -40;
+  // Quarter octaves; the small slack keeps an exact 1:1 or 1:2 draw in its own bucket.
+  const int k = static_cast<int>(std::ceil(4.0f * std::log2(scale) - 1e-3f));
+  return std::clamp(k, -40, 40);
+}
+
 // ---- drawing ----
 
 void Graphics::Compose(const Matrix4x4& m, float* o) const {
@@ -275,35 +309,43 @@ void Graphics::ApplyBlend(SDL_Texture* texture) {
   }
 }
 
-void Graphics::Quad(SDL_Texture* texture, const float* f, Rect rect, Rect uv, Color tint) {
+void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) {
   if (tint.a <= 0.0f && blend_ != BlendMode::Multiply) return;
-  ApplyBlend(texture);
   const SDL_Color col = ToSdl(tint);
   constexpr float kEps = 1e-4f;
-  if (std::fabs(f[1]) < kEps && std::fabs(f[2]) < kEps && f[0] > 0.0f && f[3] < 0.0f) {
+  // Far off-screen corners (a huge zoom) would overflow whole pixels; the general path clamps.
+  constexpr float kFar = 1e7f;
+  const bool near = std::fabs(f[0] * rect.x + f[4]) < kFar && std::fabs(f[0] * rect.xMax() + f[4]) < kFar &&
+                    std::fabs(f[3] * rect.y + f[5]) < kFar && std::fabs(f[3] * rect.yMax() + f[5]) < kFar;
+  if (near && std::fabs(f[1]) < kEps && std::fabs(f[2]) < kEps && f[0] > 0.0f && f[3] < 0.0f) {
     // Axis-aligned and not mirrored: a plain copy, snapped to whole pixels so a 1:1 draw stays a blit.
-    const float left = f[0] * rect.x + f[4];
-    const float right = f[0] * rect.xMax() + f[4];
-    const float top = f[3] * rect.yMax() + f[5];
-    const float bottom = f[3] * rect.y + f[5];
-    const int x0 = static_cast<int>(std::lround(left));
-    const int x1 = static_cast<int>(std::lround(right));
-    const int y0 = static_cast<int>(std::lround(top));
-    const int y1 = static_cast<int>(std::lround(bottom));
+    const int x0 = static_cast<int>(std::lround(f[0] * rect.x + f[4]));
+    const int x1 = static_cast<int>(std::lround(f[0] * rect.xMax() + f[4]));
+    const int y0 = static_cast<int>(std::lround(f[3] * rect.yMax() + f[5]));
+    const int y1 = static_cast<int>(std::lround(f[3] * rect.y + f[5]));
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-    if (!texture) {
+    if (!up) {
+      ApplyBlend(nullptr);
       SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
       SDL_RenderFillRect(renderer_, &dst);
       return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const int sx0 = static_cast<int>(std::lround(uv.x * tw));
-    const int sx1 = static_cast<int>(std::lround(uv.xMax() * tw));
-    const int sy0 = static_cast<int>(std::lround((1.0f - uv.yMax()) * th));
-    const int sy1 = static_cast<int>(std::lround((1.0f - uv.y) * th));
+    const int sx0 = static_cast<int>(std::lround(uv.x * up->width));
+    const int sx1 = static_cast<int>(std::lround(uv.xMax() * up->width));
+    const int sy0 = static_cast<int>(std::lround((1.0f - uv.yMax()) * up->height));
+    const int sy1 = static_cast<int>(std::lround((1.0f - uv.y) * up->height));
     if (sx1 > sx0 && sy1 > sy0) {
+      if (direct_ && up->pixels) {
+        FlushQueued();
+        const uint8_t mod[4] = {col.r, col.g, col.b, col.a};
+        SoftwareBlit(up->pixels, {sx0, sy0, sx1 - sx0, sy1 - sy0}, direct_, {dst.x, dst.y, dst.w, dst.h},
+                     {clipX_, clipY_, clipW_, clipH_}, mod, blend_);
+        return;
+      }
+      SDL_Texture* texture = GpuTexture(*up);
+      if (!texture) return;
+      ApplyBlend(texture);
       const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
       SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(texture, col.a);
@@ -311,6 +353,25 @@ void Graphics::Quad(SDL_Texture* texture, const float* f, Rect rect, Rect uv, Co
       return;
     }
   }
+  if (up && direct_ && up->pixels) {
+    // Turned, mirrored or sheared: the local quad's source pixels carried straight to the output.
+    const float su0 = uv.x * up->width, sw = uv.width * up->width;
+    const float sv0 = (1.0f - uv.yMax()) * up->height, sh = uv.height * up->height;
+    if (sw <= 0 || sh <= 0) return;
+    const float kx = rect.width / sw, ky = rect.height / sh;
+    const float ox = rect.x - su0 * kx, oy = rect.yMax() + sv0 * ky;
+    const float m[6] = {f[0] * kx, -f[1] * ky, f[2] * kx, -f[3] * ky, f[0] * ox + f[1] * oy + f[4],
+                        f[2] * ox + f[3] * oy + f[5]};
+    const PixelRect from{static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)),
+                         static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+    FlushQueued();
+    const uint8_t mod[4] = {col.r, col.g, col.b, col.a};
+    SoftwareBlitAffine(up->pixels, from, direct_, m, {clipX_, clipY_, clipW_, clipH_}, mod, blend_);
+    return;
+  }
+  SDL_Texture* texture = up ? GpuTexture(*up) : nullptr;
+  if (up && !texture) return;
+  ApplyBlend(texture);
   if (texture) {
     // Geometry takes its tint from the vertices alone.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -342,8 +403,7 @@ void Graphics::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWorld, C
     f[3] = -f[3];
   }
   const Rect local = sprite.localBounds();
-  int tw = 0, th = 0;
-  SDL_Texture* t = nullptr;
+  Upload* t = nullptr;
   Rect uv{0, 0, 1, 1};
   if (sprite.isVector()) {
     const auto& image = sprite.vectorImage();
@@ -352,10 +412,10 @@ void Graphics::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWorld, C
     const float perUnitY = std::sqrt(f[1] * f[1] + f[3] * f[3]);
     const float scale = std::max(perUnitX, perUnitY) / sprite.pixelsPerUnit();
     if (!(scale > 0.0f)) return;
-    t = AcquireVector(image, VectorBucket(scale), tw, th);
+    t = AcquireVector(image, VectorBucket(scale));
   } else {
     const Texture& tex = *sprite.texture();
-    t = Acquire(tex, tw, th);
+    t = Acquire(tex);
     const Rect r = sprite.rect();
     uv = {r.x / tex.width(), r.y / tex.height(), r.width / tex.width(), r.height / tex.height()};
   }
@@ -366,10 +426,9 @@ void Graphics::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWorld, C
 void Graphics::DrawTexture(const Texture* texture, const Matrix4x4& localToWorld, Rect rect, Rect uv, Color tint) {
   float f[6];
   Compose(localToWorld, f);
-  SDL_Texture* t = nullptr;
+  Upload* t = nullptr;
   if (texture) {
-    int tw = 0, th = 0;
-    t = Acquire(*texture, tw, th);
+    t = Acquire(*texture);
     if (!t) return;
   }
   Quad(t, f, rect, uv, tint);
@@ -459,8 +518,8 @@ void Graphics::DrawTriangles(const Vertex* vertices, int vertexCount, const int*
   if (!vertices || vertexCount < 3) return;
   SDL_Texture* t = nullptr;
   if (texture) {
-    int tw = 0, th = 0;
-    t = Acquire(*texture, tw, th);
+    Upload* up = Acquire(*texture);
+    t = up ? GpuTexture(*up) : nullptr;
     if (!t) return;
   }
   std::vector<SDL_Vertex> v(static_cast<size_t>(vertexCount));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/math/Vector2.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace wobu {
@@ -36,16 +38,18 @@ enum class BlendMode {
 // the camera's world (units, y up) or, for overlays, the screen (pixels of the game area,
 // origin bottom left). Everything is drawn in the order it is called, over what came before.
 // Textures are uploaded to the renderer on first use and cached: raster textures until they
-// change (Texture::Apply) or die; vector sprites once per size bucket (sizes step by at most
-// 25 %), so zooming re-rasterises only when a bucket is crossed. Unused uploads are dropped
-// after a few seconds.
+// change (Texture::Apply) or die; vector sprites once per size bucket (sizes step by 2^(1/4),
+// about 19 %), so zooming re-rasterises only when a bucket is crossed. Unused uploads are
+// dropped after a few seconds.
 //
 // Outside Draw, the static Draw*Overlay functions queue immediate screen drawing for the
 // current frame (a fade's full-screen texture, say): it is drawn after every camera and
 // overlay renderer, and must be queued again each frame (from Update or LateUpdate).
 class Graphics {
  public:
-  explicit Graphics(SDL_Renderer* renderer);
+  // `directTarget` is the surface a software renderer draws on: plain sprite copies then skip
+  // SDL's slow tinted blitters and are drawn straight onto it.
+  explicit Graphics(SDL_Renderer* renderer, SDL_Surface* directTarget = nullptr);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -96,8 +100,9 @@ class Graphics {
   static void FillRectOverlay(Rect screenRect, Color color);
 
   // ---- used by the render module ----
-  // Maps the game area `area` (output pixels, y down) and a camera onto the output.
-  void BeginCamera(const Camera& camera, Rect area, Rect viewportOutput);
+  // Draw in a camera's world, mapped onto its viewport (output pixels, origin top left).
+  void BeginCamera(const Camera& camera, Rect viewportOutput);
+  // Draw in screen pixels of the game area `area` (output pixels, origin top left).
   void BeginScreen(Rect area);
   void SetClipOutput(Rect outputRect);
   void ClearClip();
@@ -117,7 +122,8 @@ class Graphics {
 
  private:
   struct Upload {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // made on first use when drawing on a direct target
+    SDL_Surface* pixels = nullptr;   // the CPU copy, only with a direct target
     uint64_t version = 0;
     int width = 0;
     int height = 0;
@@ -126,15 +132,23 @@ class Graphics {
     bool vector = false;
     uint64_t imageId = 0;
   };
-  SDL_Texture* Acquire(const Texture& texture, int& w, int& h);
-  SDL_Texture* AcquireVector(const std::shared_ptr<VectorImage>& image, int bucket, int& w, int& h);
+  Upload* Acquire(const Texture& texture);
+  Upload* AcquireVector(const std::shared_ptr<VectorImage>& image, int bucket);
+  // Keeps `surface` (taken) as the upload's pixels; false when it could not be uploaded.
+  bool Fill(Upload& up, SDL_Surface* surface, const std::string& name);
+  SDL_Texture* GpuTexture(Upload& up);
+  void Release(Upload& up);
   void ApplyBlend(SDL_Texture* texture);
-  // Two triangles over the local quad `rect` mapped by the composed affine (m00 m01 m10 m11 t).
-  void Quad(SDL_Texture* texture, const float* affine, Rect rect, Rect uv, Color tint);
+  // The local quad `rect` mapped by the composed affine (x' = f0 x + f1 y + f4, y' = f2 x + f3 y + f5).
+  void Quad(Upload* up, const float* affine, Rect rect, Rect uv, Color tint);
   void Compose(const Matrix4x4& model, float* out) const;
   void ApplyClip();
+  // Before drawing on the direct target: SDL's queued drawing must land first.
+  void FlushQueued();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* direct_;
+  int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;  // the clip now set, output pixels
   std::unordered_map<uint64_t, Upload> uploads_;
   int64_t frame_ = 0;
   BlendMode blend_ = BlendMode::Alpha;
@@ -145,8 +159,6 @@ class Graphics {
   const Camera* camera_ = nullptr;
   Rect baseClip_;  // output pixels
   std::vector<Rect> clips_;
-  std::vector<float> scratchXY_;
-  std::vector<int> scratchIdx_;
 };
 
 }  // namespace wobu

@@ -79,13 +79,15 @@ RenderModule::RenderModule(RenderOptions options) : options_(std::move(options))
         Log::Error(std::string("The window cannot be drawn on: ") + SDL_GetError());
         break;
       }
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer.");
       pump_ = std::make_unique<EventPump>(window_.get());
       Screen::SetDpi(window_->displayDpi());
       Screen::SetFullScreen(window_->fullScreen());
       break;
     }
   }
-  if (renderer_) graphics_ = std::make_unique<Graphics>(renderer_);
+  if (renderer_) graphics_ = std::make_unique<Graphics>(renderer_, surface_);
   UpdateSizes();
 }
 
@@ -110,7 +112,7 @@ void RenderModule::ResizeOffscreen(int width, int height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (renderer_) {
-    graphics_ = std::make_unique<Graphics>(renderer_);
+    graphics_ = std::make_unique<Graphics>(renderer_, surface_);
   } else {
     Log::Error(std::string("The offscreen target could not be made: ") + SDL_GetError());
   }
@@ -262,7 +264,7 @@ void RenderModule::Render() {
     const Rect pr = camera->pixelRect();
     if (pr.width <= 0 || pr.height <= 0) continue;
     const Rect viewport{area_.x + pr.x, area_.y + area_.height - pr.y - pr.height, pr.width, pr.height};
-    graphics_->BeginCamera(*camera, area_, viewport);
+    graphics_->BeginCamera(*camera, viewport);
     if (camera->clearFlags() == CameraClearFlags::SolidColor) {
       const Color bg = camera->backgroundColor();
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

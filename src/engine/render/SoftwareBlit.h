@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/render/Graphics.h"
+
+struct SDL_Surface;
+
+namespace wobu {
+
+// Integer rectangle in surface pixels (origin top left).
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// The offscreen target's own sprite drawing. SDL's software blitters turn slow as soon as a
+// colour or alpha tint is set (and every sprite of a stage is tinted), and its triangles are
+// slower still, so on the offscreen surface sprites are drawn by these loops: ARGB8888 source
+// onto ARGB8888 target, nearest sampling, tinted by `mod` (RGBA bytes), blended, within `clip`.
+
+// An axis-aligned copy of `from` onto `to` (scaled when the sizes differ).
+void SoftwareBlit(const SDL_Surface* source, PixelRect from, SDL_Surface* target, PixelRect to, PixelRect clip,
+                  const uint8_t mod[4], BlendMode mode);
+
+// The source rectangle `from` carried onto the target by an affine map of source pixel
+// coordinates (u right, v down, over the whole source surface) to target pixels:
+// x = m[0] u + m[1] v + m[4], y = m[2] u + m[3] v + m[5]. Turned, mirrored or sheared sprites.
+void SoftwareBlitAffine(const SDL_Surface* source, PixelRect from, SDL_Surface* target, const float m[6],
+                        PixelRect clip, const uint8_t mod[4], BlendMode mode);
+
+}  // namespace wobu

@@ -1,0 +1,80 @@
+// The drawing options of the program: --size, --screenshot, --no-render, and a demo run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "engine/render/Texture.h"
+#include "support/TempDir.h"
+
+namespace wobu {
+namespace {
+
+std::optional<int> Parse(std::vector<std::string> args, AppOptions& options) {
+  args.insert(args.begin(), "wobu");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+TEST(AppRenderOptionsTest, SizeScreenshotAndNoRender) {
+  AppOptions o;
+  EXPECT_EQ(Parse({"--size", "750x1334", "--screenshot", "shot.png"}, o), std::nullopt);
+  EXPECT_EQ(o.width, 750);
+  EXPECT_EQ(o.height, 1334);
+  EXPECT_EQ(o.screenshot, "shot.png");
+  EXPECT_FALSE(o.headless);
+
+  AppOptions defaults;
+  EXPECT_EQ(Parse({}, defaults), std::nullopt);
+  EXPECT_EQ(defaults.width, 375);
+  EXPECT_EQ(defaults.height, 667);
+
+  AppOptions logic;
+  EXPECT_EQ(Parse({"--no-render"}, logic), std::nullopt);
+  EXPECT_TRUE(logic.noRender);
+  EXPECT_TRUE(logic.headless);
+
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--size", "375"},
+                                       {"--size", "0x667"},
+                                       {"--size", "375x667x2"},
+                                       {"--size", "-5x10"},
+                                       {"--size", "9000x100"},
+                                       {"--no-render", "--screenshot", "x.png"}}) {
+    AppOptions o2;
+    EXPECT_EQ(Parse(bad, o2), 2) << bad[1];
+  }
+}
+
+TEST(AppRenderOptionsTest, HeadlessDemoRunWritesItsLastFrame) {
+  test::TempDir dir;
+  AppOptions o;
+  o.headless = true;
+  o.frames = 5;
+  o.startScene = "EngineDemo";
+  o.width = 150;
+  o.height = 267;
+  o.dataDir = dir.str();
+  o.screenshot = dir.File("demo.png");
+  EXPECT_EQ(App(o).Run(), 0);
+  auto png = Texture::LoadFromFile(dir.File("demo.png"));
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->width(), 150);
+  EXPECT_EQ(png->height(), 267);
+}
+
+TEST(AppRenderOptionsTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir.File("taken"));
+  AppOptions o;
+  o.headless = true;
+  o.frames = 1;
+  o.dataDir = dir.str();
+  o.screenshot = dir.File("taken");
+  EXPECT_EQ(App(o).Run(), 1);
+}
+
+}  // namespace
+}  // namespace wobu
