@@ -45,13 +45,7 @@ void Engine::SetApplicationPaused(bool paused) {
   objects_.BroadcastApplicationPause(paused);
 }
 
-template <typename F>
-void Engine::ForEachModule(F&& call) {
-  // By index: a module may be added while the modules run (the first effect or animator made
-  // inside a contact report adds its module), which would invalidate an iterator.
-  for (size_t i = 0; i < modules_.size(); ++i) call(*modules_[i]);
-}
-
+// Modules are walked by index: one may be added from inside a hook (physics is created on first use).
 void Engine::RunPhysicsSteps() {
   // Fixed time catches up with game time in whole steps; the frame's delta is already capped.
   while (time_.fixedTime + static_cast<double>(time_.fixedDeltaTime) <= time_.time + 1e-9) {
@@ -59,8 +53,8 @@ void Engine::RunPhysicsSteps() {
     time_.inFixedTimeStep = true;
     objects_.RunStarts();
     objects_.RunFixedUpdate();
-    ForEachModule([](EngineModule& m) { m.BeforePhysicsStep(); });
-    ForEachModule([this](EngineModule& m) { m.PhysicsStep(time_.fixedDeltaTime); });
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->BeforePhysicsStep();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->PhysicsStep(time_.fixedDeltaTime);
     ++time_.fixedStepCount;
     scheduler_.RunPhysicsStep();
     time_.inFixedTimeStep = false;
@@ -78,7 +72,7 @@ void Engine::Step(double realDelta) {
   time_.realtimeSinceStartup = clock_->RealSeconds() - startReal_;
   time_.smoothDeltaTime += (time_.deltaTime - time_.smoothDeltaTime) * 0.2f;
 
-  ForEachModule([](EngineModule& m) { m.PollInput(); });
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->PollInput();
   input_.BeginFrame();
   scenes_->ProcessPending();
   objects_.RunStarts();
@@ -88,14 +82,14 @@ void Engine::Step(double realDelta) {
   objects_.RunStarts();
   objects_.RunUpdate();
   scheduler_.RunFrame();
-  ForEachModule([](EngineModule& m) { m.AfterUpdate(); });
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->AfterUpdate();
   objects_.RunLateUpdate();
-  ForEachModule([](EngineModule& m) { m.AfterLateUpdate(); });
-  ForEachModule([](EngineModule& m) { m.Render(); });
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->AfterLateUpdate();
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Render();
   scheduler_.RunEndOfFrame();
   objects_.ProcessDestroyQueue();
   objects_.FreeGraveyard();
-  ForEachModule([](EngineModule& m) { m.EndFrame(); });
+  for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EndFrame();
 }
 
 }  // namespace wobu

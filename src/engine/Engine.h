@@ -76,8 +76,6 @@ class Engine {
 
  private:
   void RunPhysicsSteps();
-  template <typename F>
-  void ForEachModule(F&& call);
 
   Engine* previous_ = nullptr;
   std::unique_ptr<Clock> clock_;

@@ -18,6 +18,7 @@ const std::string& AnimationClipSpriteCurve::SpriteAt(float time) const {
 }
 
 void AnimationClip::SetCurve(const std::string& path, AnimatedProperty property, AnimationCurve curve) {
+  keyedLength_ = -1.0f;
   for (auto& c : curves_) {
     if (c.path == path && c.property == property && property != AnimatedProperty::Float) {
       c.curve = std::move(curve);
@@ -28,6 +29,7 @@ void AnimationClip::SetCurve(const std::string& path, AnimatedProperty property,
 }
 
 void AnimationClip::SetFloatCurve(const std::string& path, const std::string& propertyName, AnimationCurve curve) {
+  keyedLength_ = -1.0f;
   for (auto& c : curves_) {
     if (c.path == path && c.property == AnimatedProperty::Float && c.propertyName == propertyName) {
       c.curve = std::move(curve);
@@ -38,6 +40,7 @@ void AnimationClip::SetFloatCurve(const std::string& path, const std::string& pr
 }
 
 void AnimationClip::SetSpriteCurve(const std::string& path, std::vector<SpriteKeyframe> keys) {
+  keyedLength_ = -1.0f;
   std::stable_sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
   for (auto& c : spriteCurves_) {
     if (c.path == path) {
@@ -49,6 +52,7 @@ void AnimationClip::SetSpriteCurve(const std::string& path, std::vector<SpriteKe
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
+  keyedLength_ = -1.0f;
   auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
                              [](float t, const AnimationEvent& e) { return t < e.time; });
   events_.insert(at, std::move(event));
@@ -56,11 +60,13 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 
 float AnimationClip::length() const {
   if (length_ >= 0.0f) return length_;
+  if (keyedLength_ >= 0.0f) return keyedLength_;
   float end = 0.0f;
   for (const auto& c : curves_) end = std::max(end, c.curve.lastTime());
   for (const auto& c : spriteCurves_)
     if (!c.keys.empty()) end = std::max(end, c.keys.back().time);
   for (const auto& e : events_) end = std::max(end, e.time);
+  keyedLength_ = end;
   return end;
 }
 

@@ -60,7 +60,10 @@ class AnimationClip {
 
   // The set length, else the time of the last key or event.
   float length() const;
-  void SetLength(float seconds) { length_ = seconds; }
+  void SetLength(float seconds) {
+    length_ = seconds;
+    keyedLength_ = -1.0f;
+  }
 
   // "position.x", "scale.y", "rotation.z", "color.a", "alpha", "active", "sprite"; anything else
   // is the name of an animated float. Empty for a malformed name.
@@ -75,6 +78,7 @@ class AnimationClip {
   std::vector<AnimationClipSpriteCurve> spriteCurves_;
   std::vector<AnimationEvent> events_;
   float length_ = -1.0f;
+  mutable float keyedLength_ = -1.0f;  // the last key's time, worked out once after a change
 };
 
 }  // namespace wobu

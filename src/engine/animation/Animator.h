@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -48,6 +49,7 @@ class Animator : public Behaviour {
   ~Animator() override;
 
   void SetController(std::shared_ptr<AnimatorController> controller);
+  void SetController(std::nullptr_t) { SetController(std::shared_ptr<AnimatorController>()); }
   // Loads the controller asset through the engine's cache; false (logged once) when it cannot.
   bool SetController(const std::string& assetPath);
   const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return controller_; }

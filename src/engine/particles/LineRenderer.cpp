@@ -4,15 +4,10 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/particles/ParticleModule.h"
+#include "engine/particles/StripMesh.h"
+#include "engine/render/Graphics.h"
 
 namespace wobu {
-
-LineRenderer::LineRenderer() { ParticleModule::Instance().Register(this); }
-
-LineRenderer::~LineRenderer() {
-  if (ParticleModule* m = ParticleModule::Find()) m->Unregister(this);
-}
 
 void LineRenderer::SetWidth(float start, float end) {
   widthCurve = AnimationCurve::Linear(0, start, 1, end);
@@ -46,6 +41,25 @@ void LineRenderer::BuildStrip(std::vector<StripVertex>& out) const {
     const float u = total > 0 ? along / total : static_cast<float>(i) / static_cast<float>(points.size() - 1);
     out.push_back({points[i], widthCurve.Evaluate(u) * widthMultiplier, colorGradient.Evaluate(u)});
   }
+}
+
+bool LineRenderer::GetWorldBounds(Rect& bounds) const {
+  std::vector<StripVertex> strip;
+  BuildStrip(strip);
+  // Nothing to draw: an empty box that no camera sees.
+  if (!StripMesh::Bounds(strip, bounds)) bounds = {};
+  return true;
+}
+
+void LineRenderer::Draw(Graphics& graphics) {
+  std::vector<StripVertex> strip;
+  BuildStrip(strip);
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  StripMesh::Build(strip.data(), static_cast<int>(strip.size()), vertices, indices);
+  if (!indices.empty())
+    graphics.DrawTriangles(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
 }
 
 }  // namespace wobu

@@ -1,29 +1,23 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Gradient.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Component.h"
 #include "engine/particles/StripVertex.h"
+#include "engine/render/Renderer.h"
 
 namespace wobu {
 
 // A ribbon through given points, in world space or the object's own. Width and colour run
 // from the first point (0) to the last (1) by length; `loop` joins the last point to the first.
-class LineRenderer : public Behaviour {
+class LineRenderer : public Renderer {
  public:
   bool useWorldSpace = true;
   bool loop = false;
   AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 1);
   float widthMultiplier = 1.0f;
   Gradient colorGradient;
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
-
-  LineRenderer();
-  ~LineRenderer() override;
 
   void SetWidth(float start, float end);
   void SetColors(Color start, Color end) { colorGradient = Gradient::Between(start, end); }
@@ -38,6 +32,9 @@ class LineRenderer : public Behaviour {
 
   // World space, first point first (and the first again at the end of a loop); empty below 2.
   void BuildStrip(std::vector<StripVertex>& out) const;
+
+  bool GetWorldBounds(Rect& bounds) const override;
+  void Draw(Graphics& graphics) override;
 
  private:
   std::vector<Vector3> positions_;

@@ -37,7 +37,6 @@ void ParticleModule::AfterLateUpdate() {
   }
   --trails_.walking;
   trails_.Compact();
-  lines_.Compact();
 }
 
 }  // namespace wobu

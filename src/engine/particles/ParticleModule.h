@@ -6,13 +6,12 @@
 
 namespace wobu {
 
-class LineRenderer;
 class ParticleSystem;
 class TrailRenderer;
 
 // Moves every active particle system and trail once a frame, after LateUpdate and layout, so
-// they start from where their objects ended the frame; and keeps the lists the renderer draws
-// from. It joins the running engine the first time anything asks.
+// they start from where their objects ended the frame. (They are renderers: the render module
+// draws them with everything else.) It joins the running engine the first time anything asks.
 class ParticleModule : public EngineModule {
  public:
   static ParticleModule& Instance();
@@ -24,13 +23,10 @@ class ParticleModule : public EngineModule {
   void Unregister(ParticleSystem* s) { systems_.Remove(s); }
   void Register(TrailRenderer* t) { trails_.Add(t); }
   void Unregister(TrailRenderer* t) { trails_.Remove(t); }
-  void Register(LineRenderer* l) { lines_.Add(l); }
-  void Unregister(LineRenderer* l) { lines_.Remove(l); }
 
-  // Every living one, active or not (the renderer skips what is inactive).
+  // Every living one, active or not.
   const std::vector<ParticleSystem*>& particleSystems() const { return systems_.items; }
   const std::vector<TrailRenderer*>& trailRenderers() const { return trails_.items; }
-  const std::vector<LineRenderer*>& lineRenderers() const { return lines_.items; }
 
  private:
   // A list that tolerates removal while it is walked (the slot is emptied, then compacted).
@@ -59,7 +55,6 @@ class ParticleModule : public EngineModule {
 
   Roster<ParticleSystem> systems_;
   Roster<TrailRenderer> trails_;
-  Roster<LineRenderer> lines_;
 };
 
 }  // namespace wobu

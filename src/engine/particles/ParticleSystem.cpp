@@ -7,6 +7,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/particles/ParticleModule.h"
+#include "engine/particles/StripMesh.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 
 namespace wobu {
 namespace {
@@ -299,6 +303,93 @@ void ParticleSystem::CollectTrails(std::vector<StripVertex>& vertices, std::vect
     }
     stripLengths.push_back(count);
   }
+}
+
+std::shared_ptr<Texture> ParticleSystem::DefaultTexture() {
+  static std::shared_ptr<Texture> dot;
+  if (dot) return dot;
+  constexpr int kSize = 64;
+  dot = Texture::Create(kSize, kSize, Color::clear());
+  if (!dot) return nullptr;
+  dot->SetName("ParticleDot");
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f;
+      const float dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+      const float r2 = dx * dx + dy * dy;
+      // Full in the middle, fading smoothly to nothing at the rim.
+      const float a = r2 >= 1.0f ? 0.0f : (1.0f - r2) * (1.0f - r2);
+      dot->SetPixel(x, y, Color(1, 1, 1, a));
+    }
+  }
+  dot->Apply();
+  return dot;
+}
+
+void ParticleSystem::Draw(Graphics& graphics) {
+  if (particles_.empty()) return;
+  const BlendMode before = graphics.blendMode();
+  graphics.SetBlendMode(renderer.blendMode);
+
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  if (trails.enabled) {
+    std::vector<StripVertex> strips;
+    std::vector<int> lengths;
+    CollectTrails(strips, lengths);
+    int at = 0;
+    for (int n : lengths) {
+      StripMesh::Build(strips.data() + at, n, vertices, indices);
+      at += n;
+    }
+    if (!indices.empty())
+      graphics.DrawTriangles(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                             static_cast<int>(indices.size()));
+  }
+
+  if (spriteLoadedFor_ != renderer.spritePath) {
+    spriteLoadedFor_ = renderer.spritePath;
+    sprite_ = renderer.spritePath.empty() ? nullptr : Resources::LoadSprite(renderer.spritePath);
+  }
+  quads_.clear();
+  CollectQuads(quads_);
+  if (sprite_ && sprite_->isVector()) {
+    // Vector art is rasterised at the size it is drawn; one sprite draw per particle.
+    const Vector2 natural = sprite_->size();
+    const float longest = std::max(natural.x, natural.y);
+    for (const ParticleQuad& q : quads_) {
+      const float s = longest > 0 ? q.size / longest : 0.0f;
+      graphics.DrawSprite(*sprite_, Matrix4x4::TRS(q.center, Quaternion::Euler(0, 0, q.rotation), {s, s, 1}), q.color);
+    }
+  } else {
+    const std::shared_ptr<Texture> texture = sprite_ ? sprite_->texture() : DefaultTexture();
+    Rect uv{0, 0, 1, 1};
+    float aspect = 1.0f;
+    if (sprite_ && texture && texture->width() > 0 && texture->height() > 0) {
+      const Rect r = sprite_->rect();
+      uv = {r.x / texture->width(), r.y / texture->height(), r.width / texture->width(), r.height / texture->height()};
+      aspect = r.width > 0 ? r.height / r.width : 1.0f;
+    }
+    vertices.clear();
+    indices.clear();
+    vertices.reserve(quads_.size() * 4);
+    indices.reserve(quads_.size() * 6);
+    for (const ParticleQuad& q : quads_) {
+      const float r = q.rotation * Mathf::Deg2Rad;
+      const Vector2 ax = Vector2{std::cos(r), std::sin(r)} * (q.size * 0.5f);
+      const Vector2 ay = Vector2{-std::sin(r), std::cos(r)} * (q.size * aspect * 0.5f);
+      const Vector2 c = q.center;
+      const int b = static_cast<int>(vertices.size());
+      vertices.push_back({c - ax - ay, q.color, {uv.x, uv.y}});
+      vertices.push_back({c + ax - ay, q.color, {uv.xMax(), uv.y}});
+      vertices.push_back({c + ax + ay, q.color, {uv.xMax(), uv.yMax()}});
+      vertices.push_back({c - ax + ay, q.color, {uv.x, uv.yMax()}});
+      indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    }
+    graphics.DrawTriangles(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()), texture.get());
+  }
+  graphics.SetBlendMode(before);
 }
 
 }  // namespace wobu

@@ -1,18 +1,23 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Component.h"
 #include "engine/particles/MinMaxCurve.h"
 #include "engine/particles/MinMaxGradient.h"
 #include "engine/particles/Particle.h"
 #include "engine/particles/StripVertex.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 
 namespace wobu {
+
+class Sprite;
+class Texture;
 
 enum class ParticleSystemSimulationSpace : int32_t { Local = 0, World = 1 };
 // Shapes lie in the emitter's x-y plane and emit towards its +y unless said otherwise.
@@ -47,8 +52,10 @@ struct ParticleQuad {
 //
 // The engine moves every active system once a frame after LateUpdate (so particles start from
 // where their emitter ended the frame). A system plays when its object becomes active if
-// `main.playOnAwake`, and stops and clears when the object is deactivated.
-class ParticleSystem : public Behaviour {
+// `main.playOnAwake`, and stops and clears when the object is deactivated. It draws itself as a
+// renderer (sorting layer and order as every renderer): its particles' trails, then one tinted
+// square of its sprite per particle.
+class ParticleSystem : public Renderer {
  public:
   struct MainModule {
     float duration = 5.0f;
@@ -99,9 +106,8 @@ class ParticleSystem : public Behaviour {
     MinMaxGradient colorOverTrail = Color::white();
   };
   struct RendererSettings {
-    std::string spritePath;  // empty: the renderer's soft round dot
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    std::string spritePath;  // empty: a soft round dot
+    BlendMode blendMode = BlendMode::Alpha;
   };
 
   MainModule main;
@@ -148,6 +154,10 @@ class ParticleSystem : public Behaviour {
   // `stripLengths` how many vertices each has.
   void CollectTrails(std::vector<StripVertex>& vertices, std::vector<int>& stripLengths) const;
 
+  void Draw(Graphics& graphics) override;
+  // The soft round dot particles are drawn with when they name no sprite.
+  static std::shared_ptr<Texture> DefaultTexture();
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -162,6 +172,9 @@ class ParticleSystem : public Behaviour {
   float ScaleFactor() const;
 
   std::vector<Particle> particles_;
+  std::vector<ParticleQuad> quads_;
+  std::shared_ptr<Sprite> sprite_;
+  std::string spriteLoadedFor_;
   std::vector<int> burstCycles_;
   Random random_;
   double time_ = 0.0;

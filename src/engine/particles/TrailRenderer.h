@@ -1,13 +1,12 @@
 #pragma once
 #include <deque>
-#include <string>
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Gradient.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Component.h"
 #include "engine/particles/StripVertex.h"
+#include "engine/render/Renderer.h"
 
 namespace wobu {
 
@@ -15,7 +14,7 @@ namespace wobu {
 // position is added once it has moved `minVertexDistance` from the last point, and points older
 // than `time` seconds (scaled time) fall away. Width and colour run from the head at the object
 // (0) to the tail (1) by age.
-class TrailRenderer : public Behaviour {
+class TrailRenderer : public Renderer {
  public:
   struct Point {
     Vector3 position;  // world space
@@ -28,8 +27,6 @@ class TrailRenderer : public Behaviour {
   AnimationCurve widthCurve = AnimationCurve::Constant(0, 1, 1);
   float widthMultiplier = 1.0f;
   Gradient colorGradient;
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
 
   TrailRenderer();
   ~TrailRenderer() override;
@@ -52,6 +49,9 @@ class TrailRenderer : public Behaviour {
 
   // A trail that was away starts afresh rather than streaking from where it was.
   void OnEnable() override { Clear(); }
+
+  bool GetWorldBounds(Rect& bounds) const override;
+  void Draw(Graphics& graphics) override;
 
  private:
   std::deque<Point> points_;
