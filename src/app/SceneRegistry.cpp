@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "app/ArtGalleryScene.h"
 #include "app/EngineDemoScene.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
@@ -13,6 +14,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterFrameworkScenes(scenes, templates);
   // The classic mode's screen; the run fills it in.
   scenes.Register("Main", [](Scene&) {});
+  RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterWobuTemplates(templates);
 }
