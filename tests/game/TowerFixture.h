@@ -68,12 +68,14 @@ class TowerTest : public ::testing::Test {
     WobuManager::landList.clear();
     WobuManager::firstInitFlg = true;
     WobuSettings::Instance()->gameModel = GameModel::Default;
+    WobuTemplates::codeControllersOnly = true;
     RegisterWobuTemplates(h.engine().templates());
     tables = GameObject::Create("Tables")->AddComponent<SpreadsheetDataManager>();
     manager = NewManager();
   }
 
   void TearDown() override {
+    WobuTemplates::codeControllersOnly = false;
     WobuSettings::Instance()->gameModel = GameModel::Default;
     WobuManager::landList.clear();
     RemoteSettings::Instance().Clear();
