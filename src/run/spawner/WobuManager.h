@@ -13,7 +13,11 @@
 // The first-launch flag of the item schedule is the publisher utilities' (HuvrenUtils::FirstLauch).
 //
 // The templates are fields; Awake fills the empty ones from the template registry by their
-// resource paths (WobuTemplates), and wobuGroup defaults to this object's transform.
+// resource paths (WobuTemplates), and wobuGroup defaults to this object's transform. Awake also
+// lets obstacles pass through blocks (layers "FailObject" and "Wobu" / "GravityWobu").
+//
+// Geometry: a block's origin is its bottom centre and level n is spawned at y = wobuSize * n, so
+// the table's top belongs at y = 0 (under wobuGroup at the origin).
 #include <deque>
 #include <functional>
 #include <memory>
