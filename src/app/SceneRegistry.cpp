@@ -1,8 +1,10 @@
 #include "app/SceneRegistry.h"
 
+#include "app/ArtGalleryScene.h"
 #include "app/EngineDemoScene.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
+#include "run/blocks/WobuTemplates.h"
 
 namespace wobu {
 
@@ -12,7 +14,9 @@ void RegisterGameScenes(Engine& engine) {
   RegisterFrameworkScenes(scenes, templates);
   // The classic mode's screen; the run fills it in.
   scenes.Register("Main", [](Scene&) {});
+  RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
+  RegisterWobuTemplates(templates);
 }
 
 }  // namespace wobu
