@@ -22,6 +22,7 @@ struct AppOptions {
   int height = 667;
   bool noRender = false;   // headless without drawing at all (pure logic)
   std::string screenshot;  // write the last drawn frame here at exit
+  std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.

@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/ArtGalleryScene.h"
+#include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
@@ -16,6 +17,7 @@ void RegisterGameScenes(Engine& engine) {
   scenes.Register("Main", [](Scene&) {});
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
+  RegisterDialogPreviewScenes(scenes);
   RegisterWobuTemplates(templates);
 }
 

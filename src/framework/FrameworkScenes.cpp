@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/dialogs/ApplicationExitConfirmDialogScene.h"
 #include "framework/fade/FadeManager.h"
 #include "framework/input/BackButtonManager.h"
 #include "framework/scenes/TransitionManager.h"
@@ -15,6 +16,8 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
   scenes.Register("TransitionManager", [](Scene&) {
     GameObject::Create("TransitionManager")->AddComponent<TransitionManager>();
   });
+
+  scenes.Register("ApplicationExitConfirmDialog", BuildApplicationExitConfirmDialog);
 
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/animation/IColorTarget.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -26,13 +27,14 @@ struct UiDrawContext {
 // Base of everything a canvas draws (images, texts): a colour, whether the event system's ray
 // cast can hit it, and the tint a control's transition lays over it. Drawn by the canvas above it
 // in tree order (children over parents), in the canvas's space.
-class Graphic : public UIBehaviour, public ILayoutElement {
+class Graphic : public UIBehaviour, public ILayoutElement, public IColorTarget {
  public:
   uint32_t uiRoles() const override { return kGraphic | kLayoutElement; }
   const ILayoutElement* layoutElement() const override { return this; }
 
-  Color color() const { return color_; }
-  void SetColor(Color c) { color_ = c; }
+  // Also what colour and alpha curves of animation clips drive.
+  Color color() const override { return color_; }
+  void SetColor(Color c) override { color_ = c; }
   // Hit by RaycastAll (and so blocks taps) when enabled and active.
   bool raycastTarget = true;
 
