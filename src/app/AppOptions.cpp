@@ -31,8 +31,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)");
   app.add_option("--scene", options.startScene,
                  "Start on this registered scene instead of the first one (previews: DialogPreview, "
-                 "VideoAdPreview, InterstitialPreview, PopViewPreview, SaveFailedDialogPreview, "
-                 "ReviewViewPreview, LeaderboardPreview)");
+                 "VideoAdPreview, InterstitialPreview, NativeAdPreview, PopViewPreview, "
+                 "SaveFailedDialogPreview, ReviewViewPreview, LeaderboardPreview)");
   app.add_option("--ads", options.ads, "How every rewarded video answers: ready, noready, nonet, fail, cancel")
       ->check(CLI::IsMember({"ready", "noready", "nonet", "fail", "cancel"}));
   app.add_option("--remote", options.remote, "Set a remote setting, KEY=VALUE (repeatable; wins over remote_settings.json)")

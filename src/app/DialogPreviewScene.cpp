@@ -1,6 +1,8 @@
 #include "app/DialogPreviewScene.h"
 
+#include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "collection/looks/LookBuilders.h"
@@ -13,7 +15,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/dialogs/SaveFailedDialogManager.h"
 #include "framework/scenes/TransitionManager.h"
+#include "services/HuvrenUtils.h"
+#include "services/ads/HuvrenAdManager.h"
+#include "services/leaderboard/GameCenterManager.h"
+#include "services/links/ReviewView.h"
 
 namespace wobu {
 namespace {
@@ -76,6 +83,26 @@ void Preview(std::function<void()> open) {
 
 void RegisterDialogPreviewScenes(SceneManager& scenes) {
   scenes.Register("DialogPreview", [](Scene&) { Preview(nullptr); });
+  scenes.Register("VideoAdPreview", [](Scene&) {
+    Preview([] { HuvrenAdManager::Instance().ShowVideo([](HuvrenVideoStatus) {}, HuvrenVideoPlace("preview")); });
+  });
+  scenes.Register("InterstitialPreview", [](Scene&) {
+    Preview([] { HuvrenAdManager::Instance().ShowInterstitial([](HuvrenIntersitialStatus) {}, ""); });
+  });
+  scenes.Register("NativeAdPreview", [](Scene&) {
+    Preview([] { HuvrenAdManager::Instance().ShowNative(60, 420, 630, 260); });
+  });
+  scenes.Register("PopViewPreview", [](Scene&) {
+    Preview([] { HuvrenUtils::ShowPopView(nullptr, 0, "No video is ready. Please try again later.", 1, 0); });
+  });
+  scenes.Register("SaveFailedDialogPreview", [](Scene&) {
+    Preview([] {
+      auto error = std::make_exception_ptr(std::runtime_error("No space left on device"));
+      SaveFailedDialogManager::ShowDialog(error, error);
+    });
+  });
+  scenes.Register("ReviewViewPreview", [](Scene&) { Preview([] { ReviewView::Show(nullptr); }); });
+  scenes.Register("LeaderboardPreview", [](Scene&) { Preview([] { GameCenterManager::ShowLeaderboardUI(); }); });
 }
 
 }  // namespace wobu

@@ -7,7 +7,7 @@ class SceneManager;
 // Previews of the framework's dialogs and the outside services' screens over a stage, for
 // screenshots: "DialogPreview" (a stage with the scene switcher; `--press-back-at FRAME` then
 // opens the exit confirmation as the back key does), "VideoAdPreview", "InterstitialPreview",
-// "PopViewPreview", "SaveFailedDialogPreview", "ReviewViewPreview", "LeaderboardPreview" (each
+// "NativeAdPreview", "PopViewPreview", "SaveFailedDialogPreview", "ReviewViewPreview", "LeaderboardPreview" (each
 // opens its piece about half a second in).
 void RegisterDialogPreviewScenes(SceneManager& scenes);
 

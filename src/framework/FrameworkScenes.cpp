@@ -3,12 +3,18 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/ads/AdOverlay.h"
 #include "framework/dialogs/ApplicationExitConfirmDialogScene.h"
+#include "framework/dialogs/HuvrenPanelTemplates.h"
+#include "framework/dialogs/SaveFailedDialogScene.h"
 #include "framework/fade/FadeManager.h"
 #include "framework/input/BackButtonManager.h"
+#include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/sound/SoundManager.h"
 #include "services/HuvrenManager.h"
+#include "services/leaderboard/GameCenterManager.h"
+#include "services/remote/URemoteManager.h"
 
 namespace wobu {
 
@@ -18,6 +24,8 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
   });
 
   scenes.Register("ApplicationExitConfirmDialog", BuildApplicationExitConfirmDialog);
+  scenes.Register("SaveFailedDialog", BuildSaveFailedDialog);
+  RegisterHuvrenPanelTemplates(templates);
 
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {
@@ -25,6 +33,11 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
     root.AddComponent<HuvrenManager>();
     root.AddComponent<BackButtonManager>();
     root.AddComponent<FadeManager>();
+    root.AddComponent<URemoteManager>();
+    root.AddComponent<GameCenterManager>();
+    // The publisher's message pop-ups and the advertising overlay, above every scene.
+    root.AddComponent<PopViewPresenter>();
+    root.AddComponent<AdOverlay>();
   });
 }
 

@@ -245,9 +245,10 @@ Animator* DialogKit::AddMotion(GameObject* root) {
   return animator;
 }
 
-DialogFrame DialogKit::BuildDialog(const std::string& name, int sortingOrder, Vector2 panelSize) {
+DialogFrame DialogKit::BuildDialog(const std::string& name, int sortingOrder, Vector2 panelSize,
+                                   Transform* parent) {
   DialogFrame frame;
-  frame.root = CreateCanvas(name, sortingOrder);
+  frame.root = CreateCanvas(name, sortingOrder, parent);
   frame.backdrop = Backdrop(frame.root->transform(), DialogStyle::kBackdropAlpha);
   frame.panel = Panel(frame.root->transform(), panelSize, DialogStyle::kPanel);
   frame.animator = AddMotion(frame.root);

@@ -86,8 +86,10 @@ class DialogKit {
   // A round icon-only button (close, skip).
   static Button* MakeIconButton(Transform* parent, const std::string& iconSprite, Color color, float diameter);
 
-  // The canvas with backdrop and panel, its animator set up as above.
-  static DialogFrame BuildDialog(const std::string& name, int sortingOrder, Vector2 panelSize);
+  // The canvas with backdrop and panel, its animator set up as above; a root of the scene being
+  // built, or a child of `parent` (a persistent object's overlay).
+  static DialogFrame BuildDialog(const std::string& name, int sortingOrder, Vector2 panelSize,
+                                 Transform* parent = nullptr);
   // The animator of the dialog motion on `root` (whose children are "Backdrop" and "Panel").
   static Animator* AddMotion(GameObject* root);
 
