@@ -36,12 +36,12 @@ AdBannerView* AdBannerView::Build(Transform* parent) {
   content->Stretch(0, 0, 210, 0);
   AdCard::AppLine(content, 16, 32);
 
-  RectTransform* get = DialogKit::Place("Get", root, {1, 0.5f}, {-24, 0}, {170, 66});
+  RectTransform* get = DialogKit::Place("Get", root, {1, 0.5f}, {-40, -8}, {170, 62});
   Image* pill = get->gameObject()->AddComponent<Image>();
   pill->SetSprite(Resources::LoadSprite("UI/ButtonFace"));
   pill->type = Image::Type::Sliced;
-  pill->border = {33, 33, 33, 33};
-  pill->pixelsPerUnitMultiplier = 44.0f / 33.0f;
+  pill->border = {31, 31, 31, 31};
+  pill->pixelsPerUnitMultiplier = 44.0f / 31.0f;
   pill->SetColor(DialogStyle::kAccent);
   pill->raycastTarget = false;
   RectTransform* label = DialogKit::CreateRect("Label", get);
@@ -52,10 +52,10 @@ AdBannerView* AdBannerView::Build(Transform* parent) {
   text->resizeTextMinSize = 14;
   text->resizeTextMaxSize = 28;
 
-  RectTransform* tag = AdCard::AdTag(root, 26);
+  RectTransform* tag = AdCard::AdTag(root, 24);
   tag->SetAnchors({1, 1}, {1, 1});
   tag->SetPivot({1, 1});
-  tag->SetAnchoredPosition({-6, -9});
+  tag->SetAnchoredPosition({-4, -9});
   return view;
 }
 

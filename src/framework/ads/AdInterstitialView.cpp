@@ -86,15 +86,18 @@ AdInterstitialView* AdInterstitialView::Build(Transform* parent) {
     if (self) self->Close();
   });
 
-  RectTransform* track = DialogKit::CreateRect("Time", card);
+  // The time left, a thin bar across the top of the picture.
+  RectTransform* track = DialogKit::CreateRect("Time", art);
   track->SetAnchors({0, 1}, {1, 1});
   track->SetPivot({0.5f, 1});
-  track->SetSizeDelta({-180, 10});
-  track->SetAnchoredPosition({0, -10});
+  track->SetSizeDelta({-220, 10});
+  track->SetAnchoredPosition({0, -30});
+  Image* trackImage = track->gameObject()->AddComponent<Image>();
+  trackImage->SetColor({1, 1, 1, 0.55f});
+  trackImage->raycastTarget = false;
   RectTransform* barRect = DialogKit::CreateRect("Bar", track);
   barRect->Stretch();
   Image* bar = barRect->gameObject()->AddComponent<Image>();
-  bar->SetSprite(Resources::LoadSprite("UI/Soft"));
   bar->SetColor(DialogStyle::kAccent);
   bar->type = Image::Type::Filled;
   bar->fillMethod = Image::FillMethod::Horizontal;

@@ -27,7 +27,7 @@ constexpr int kRewardInId = 10912;
 constexpr int kPlayFreeId = 10915;
 
 constexpr float kGround = 250.0f;     // top of the hills, canvas units from the bottom
-constexpr float kBlockHeight = 122.0f;  // a block's resting height in the stack (with overlap)
+constexpr float kBlockHeight = 115.0f;  // a block's resting height in the stack (with overlap)
 constexpr float kDropEvery = 0.55f;
 constexpr float kDropTime = 0.32f;
 const Color kBlockColors[] = {Color::FromBytes(0xff, 0x7a, 0x6b), Color::FromBytes(0xff, 0xc4, 0x4d),
@@ -71,15 +71,11 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   sky->SetColor(Color::FromBytes(0x8f, 0xd3, 0xff));
   auto* view = root->gameObject()->AddComponent<AdVideoView>();
 
-  RectTransform* glow = DialogKit::CreateRect("Glow", root);
-  glow->SetAnchors({0, 0}, {1, 0.55f});
-  glow->SetSizeDelta({0, 0});
-  Fill(glow, Color::FromBytes(0xc8, 0xec, 0xff, 0x90));
-
-  RectTransform* sun = DialogKit::Place("Sun", root, {0, 1}, {60, -250}, {230, 230});
+  RectTransform* sun = DialogKit::Place("Sun", root, {0, 1}, {140, -260}, {200, 200});
+  sun->SetPivot({0.5f, 0.5f});  // it turns about its middle
   Picture(sun, "UI/AdFilm/Sun");
   view->sun = sun;
-  const Vector2 cloudAt[] = {{420, -330}, {60, -560}, {480, -700}};
+  const Vector2 cloudAt[] = {{420, -170}, {60, -640}, {480, -760}};
   for (int i = 0; i < 3; ++i) {
     RectTransform* cloud = DialogKit::Place("Cloud", root, {0, 1}, cloudAt[i], {260 - 40.0f * i, 130 - 20.0f * i});
     Picture(cloud, "UI/AdFilm/Cloud");
@@ -100,7 +96,7 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   }
 
   // The sponsored game's name and its call to action.
-  RectTransform* title = DialogKit::Place("Title", root, {0.5f, 1}, {0, -820}, {680, 140});
+  RectTransform* title = DialogKit::Place("Title", root, {0.5f, 1}, {0, -420}, {680, 140});
   title->SetPivot({0.5f, 0.5f});
   Text* name = DialogKit::Label(title, "Bloopy Blocks!", 92, Color::white(), TextAnchor::MiddleCenter, FontFace::Bold);
   name->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
@@ -108,7 +104,7 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   outline->effectColor = Color::FromBytes(0x2e, 0x6f, 0xb8);
   outline->effectDistance = {7, -7};
   view->title = title;
-  RectTransform* cta = DialogKit::Place("PlayFree", root, {0.5f, 1}, {0, -930}, {340, 96});
+  RectTransform* cta = DialogKit::Place("PlayFree", root, {0.5f, 1}, {0, -530}, {340, 96});
   cta->SetPivot({0.5f, 0.5f});
   RectTransform* ctaFace = DialogKit::CreateRect("Face", cta);
   ctaFace->Stretch();
@@ -187,7 +183,6 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   Image* progress = Fill(bar, DialogStyle::kAccent);
   progress->type = Image::Type::Filled;
   progress->fillMethod = Image::FillMethod::Horizontal;
-  progress->SetSprite(Resources::LoadSprite("UI/Soft"));
   view->progress = progress;
   return view;
 }

@@ -96,7 +96,10 @@ RectTransform* DialogKit::IconBadge(RectTransform* panel, const std::string& ico
   s->SetSprite(Resources::LoadSprite("UI/Badge"));
   s->SetColor(DialogStyle::kShadow);
   s->raycastTarget = false;
-  Image* disc = badge->gameObject()->AddComponent<Image>();
+  // Children draw over their parent: the disc is a child after the shadow.
+  RectTransform* discRect = CreateRect("Disc", badge);
+  discRect->Stretch();
+  Image* disc = discRect->gameObject()->AddComponent<Image>();
   disc->SetSprite(Resources::LoadSprite("UI/Badge"));
   disc->SetColor(color);
   disc->raycastTarget = false;
