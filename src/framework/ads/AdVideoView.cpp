@@ -161,7 +161,7 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   view->rewardLine = rewardText;
 
   RectTransform* skipRoot = DialogKit::Place("Skip", root, {1, 0}, {-28, 56}, {250, 84});
-  Button* skip = DialogKit::MakeButton(skipRoot, UiWords::Get(kSkipId), DialogKit::ButtonStyle::Secondary, {250, 84});
+  Button* skip = DialogKit::MakeButton(skipRoot, UiWords::Get(kSkipId), DialogKit::ButtonStyle::Secondary, {250, 84}, "SkipButton");
   skip->GetComponent<RectTransform>()->Stretch();
   // Room for the arrow at the label's end.
   RectTransform* label = static_cast<RectTransform*>(skip->transform()->Find("Face/Label"));

@@ -25,10 +25,10 @@ void BuildApplicationExitConfirmDialog(Scene&) {
   DialogKit::Body(f.panel, UiWords::Get(kQuestionId), 92, 170, DialogStyle::kTitleSize)->font = FontFace::Bold;
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Ref<ApplicationExitConfirmDialogManager> self = dialog;
-  DialogKit::MakeButton(row, UiWords::Get(kYesId), DialogKit::ButtonStyle::Secondary)->onClick.AddListener([self] {
+  DialogKit::MakeButton(row, UiWords::Get(kYesId), DialogKit::ButtonStyle::Secondary, {260, 104}, "Yes")->onClick.AddListener([self] {
     if (self) self->OnExit();
   });
-  DialogKit::MakeButton(row, UiWords::Get(kNoId), DialogKit::ButtonStyle::Primary)->onClick.AddListener([self] {
+  DialogKit::MakeButton(row, UiWords::Get(kNoId), DialogKit::ButtonStyle::Primary, {260, 104}, "No")->onClick.AddListener([self] {
     if (self) self->OnHide();
   });
 }

@@ -34,7 +34,7 @@ void BuildGameCenterPanel(GameObject& root) {
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   row->SetSizeDelta({-260, DialogStyle::kButtonHeight});
   Ref<GameCenterPanel> self = panel;
-  DialogKit::MakeButton(row, UiWords::Get(kCloseId), DialogKit::ButtonStyle::Primary)->onClick.AddListener([self] {
+  DialogKit::MakeButton(row, UiWords::Get(kCloseId), DialogKit::ButtonStyle::Primary, {260, 104}, "Close")->onClick.AddListener([self] {
     if (self) self->CloseOnClick();
   });
 }
@@ -60,10 +60,10 @@ void BuildReviewView(GameObject& root) {
   DialogKit::Body(f.panel, UiWords::Get(kReviewId), 176, 176);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Ref<ReviewView> self = view;
-  DialogKit::MakeButton(row, UiWords::Get(kLaterId), DialogKit::ButtonStyle::Secondary)->onClick.AddListener([self] {
+  DialogKit::MakeButton(row, UiWords::Get(kLaterId), DialogKit::ButtonStyle::Secondary, {260, 104}, "Later")->onClick.AddListener([self] {
     if (self) self->OnCancel();
   });
-  DialogKit::MakeButton(row, UiWords::Get(kRateId), DialogKit::ButtonStyle::Primary)->onClick.AddListener([self] {
+  DialogKit::MakeButton(row, UiWords::Get(kRateId), DialogKit::ButtonStyle::Primary, {260, 104}, "Rate")->onClick.AddListener([self] {
     if (self) self->OnGoReivew();
   });
 }

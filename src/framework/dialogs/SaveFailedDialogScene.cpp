@@ -27,10 +27,10 @@ void BuildSaveFailedDialog(Scene&) {
   DialogKit::Body(f.panel, UiWords::Get(kMessageId), 186, 176);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Ref<SaveFailedDialogManager> self = dialog;
-  DialogKit::MakeButton(row, UiWords::Get(kContactId), DialogKit::ButtonStyle::Secondary)->onClick.AddListener([self] {
+  DialogKit::MakeButton(row, UiWords::Get(kContactId), DialogKit::ButtonStyle::Secondary, {260, 104}, "Mail")->onClick.AddListener([self] {
     if (self) self->OnOpenMailer();
   });
-  DialogKit::MakeButton(row, UiWords::Get(kOkId), DialogKit::ButtonStyle::Primary)->onClick.AddListener([self] {
+  DialogKit::MakeButton(row, UiWords::Get(kOkId), DialogKit::ButtonStyle::Primary, {260, 104}, "Ok")->onClick.AddListener([self] {
     if (self) self->OnHide();
   });
 }

@@ -33,7 +33,7 @@ void PopViewPresenter::Open() {
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   row->SetSizeDelta({-260, DialogStyle::kButtonHeight});
   Ref<PopView> self = view;
-  DialogKit::MakeButton(row, UiWords::Get(kOkId), DialogKit::ButtonStyle::Primary)->onClick.AddListener([self] {
+  DialogKit::MakeButton(row, UiWords::Get(kOkId), DialogKit::ButtonStyle::Primary, {260, 104}, "Ok")->onClick.AddListener([self] {
     if (self) self->OnOk();
   });
   view_ = view;

@@ -213,8 +213,9 @@ RectTransform* RaisedButton(RectTransform* root, const char* faceSprite, Color c
 
 }  // namespace
 
-Button* DialogKit::MakeButton(Transform* parent, const std::string& words, ButtonStyle style, Vector2 size) {
-  RectTransform* root = Place("Button", parent, {0.5f, 0.5f}, {0, 0}, size);
+Button* DialogKit::MakeButton(Transform* parent, const std::string& words, ButtonStyle style, Vector2 size,
+                              const std::string& name) {
+  RectTransform* root = Place(name, parent, {0.5f, 0.5f}, {0, 0}, size);
   Button* button = nullptr;
   RectTransform* face = RaisedButton(root, "UI/ButtonFace", ColorOf(style), 44, button);
   RectTransform* label = CreateRect("Label", face);

@@ -82,7 +82,7 @@ class DialogKit {
   // A raised button: drop shadow, tinted face with its label, the pressed state and the click
   // sound. In a ButtonRow it takes its share of the width; elsewhere `size` counts.
   static Button* MakeButton(Transform* parent, const std::string& words, ButtonStyle style,
-                            Vector2 size = {260.0f, 104.0f});
+                            Vector2 size = {260.0f, 104.0f}, const std::string& name = "Button");
   // A round icon-only button (close, skip).
   static Button* MakeIconButton(Transform* parent, const std::string& iconSprite, Color color, float diameter);
 

@@ -9,6 +9,7 @@ namespace {
 struct State {
   bool succeeds = true;
   int shown = 0;
+  int authenticated = 0;
 };
 
 State& S() {
@@ -31,6 +32,7 @@ Sequence AnswerLater(std::function<void(bool, const LocalUser&)> callback) {
 }  // namespace
 
 void SocialPlatform::Authenticate(std::function<void(bool, const LocalUser&)> callback) {
+  ++S().authenticated;
   if (!callback) callback = [](bool, const LocalUser&) {};
   StartSequence(AnswerLater(std::move(callback)));
 }
@@ -42,6 +44,7 @@ void SocialPlatform::ShowLeaderboardUI() {
 
 void SocialPlatform::SetSignInSucceeds(bool succeeds) { S().succeeds = succeeds; }
 int SocialPlatform::leaderboardShownCount() { return S().shown; }
+int SocialPlatform::authenticateCount() { return S().authenticated; }
 void SocialPlatform::ResetForTests() { S() = State{}; }
 
 }  // namespace wobu

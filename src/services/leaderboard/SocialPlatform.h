@@ -29,6 +29,7 @@ class SocialPlatform : public PersistentSingleton<SocialPlatform> {
   // Whether sign-in succeeds (a player without an account fails); true unless set.
   static void SetSignInSucceeds(bool succeeds);
   static int leaderboardShownCount();
+  static int authenticateCount();
   static void ResetForTests();
 };
 
