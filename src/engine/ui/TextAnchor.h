@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+namespace wobu {
+
+// Nine places in a rectangle, for text alignment and a layout group's child alignment.
+enum class TextAnchor : int32_t {
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8,
+};
+
+// 0 left, 0.5 centre, 1 right.
+inline float HorizontalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+// 0 top, 0.5 middle, 1 bottom.
+inline float VerticalFractionFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+
+}  // namespace wobu
