@@ -5,6 +5,7 @@
 #include "data/KemriStorageManager.h"
 #include "data/SpreadsheetDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Text.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace wobu {
@@ -62,7 +63,9 @@ LanguageDataType LanguageManager::UpdateLang() {
   const LanguageDataType type = GetDeviceLanguageDataType();
   const size_t i = IndexOf(type);
   languageDataType_ = type;
-  font = FontAsset::Find("Fonts/" + Const::LanguageFontArray[i]).value_or(FontAsset::Default());
+  font = FontAsset::OfLanguage(type);
+  // Texts that name no face of their own draw in the language's.
+  Text::SetDefaultScript(font.script);
   LangDatalist = LoadWords(LanguageDataTypeSheetList[i]);
   UILangDatalist = LoadWords(UILanguageDataTypeSheetList[i]);
   secondsSuffix = GetWordUI(SecondsSuffixId);
