@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/EngineDemoScene.h"
+#include "app/LanguageDemoScene.h"
 #include "engine/Engine.h"
 
 namespace wobu {
@@ -10,6 +11,7 @@ void RegisterGameScenes(Engine& engine) {
   // The start-up scene holds the scene switcher; it is filled in as the framework grows.
   scenes.Register(kStartupScene, [](Scene&) {});
   RegisterEngineDemoScene(scenes);
+  RegisterLanguageDemoScene(scenes);
 }
 
 }  // namespace wobu
