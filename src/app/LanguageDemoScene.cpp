@@ -40,7 +40,7 @@ class LanguageDemoFacts : public Behaviour {
  public:
   Ref<Text> term, number, timer;
   void Start() override {
-    LanguageManager* lm = LanguageManager::Instance();
+    LanguageManager* lm = LanguageManager::Loaded();
     if (!lm) return;
     // What the main screen does when it starts.
     LocalizationManager::SetCurrentLanguage(lm->languageDataType());

@@ -7,6 +7,7 @@
 #include "LocalizationTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
@@ -137,6 +138,23 @@ TEST(TextLocalizerTest, FillsItsTextsInTheLanguageAndTheTextsTakeItsFace) {
       EXPECT_EQ(t->script, c.script) << ToString(c.type);
     EXPECT_EQ(Text::defaultScript(), c.script) << "texts without a face of their own follow too";
   }
+}
+
+// A scene whose screen is built before its language manager: the texts still get their words.
+TEST(TextLocalizerTest, AScreenBuiltBeforeItsManagerStillGetsItsWords) {
+  LocalizedGame game(SystemLanguage::Japanese);
+  game.h.engine().scenes().Register("Screen", [](Scene&) {
+    GameObject* screen = GameObject::CreateWith(std::make_unique<RectTransform>(), "Screen", nullptr);
+    auto* label = MakeText<TextWithFontChanger>("StartLabel", screen);
+    screen->AddComponent<TextLocalizer>()->localizeDataArray = {{{{10001, {label}}}}};
+    GameObject::Create("Language")->AddComponent<LanguageManager>();
+  });
+  LogCapture log;
+  game.h.engine().scenes().LoadScene("Screen", LoadSceneMode::Additive);
+  game.h.Frame();
+  auto* label = GameObject::Find("StartLabel")->GetComponent<TextWithFontChanger>();
+  EXPECT_EQ(label->text(), "スタート");
+  EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
 }
 
 TEST(ChangeFontTest, TakesTheFontOfThePackagesLanguage) {

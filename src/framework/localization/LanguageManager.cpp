@@ -26,7 +26,15 @@ const std::array<std::string, 4> LanguageManager::UILanguageDataTypeSheetList = 
     Const::UILangJapanDataSheet, Const::UILangEnglishDataSheet, Const::UILangChineseSimplifiedDataSheet,
     Const::UILangChineseTraditionaldDataSheet};
 
-void LanguageManager::Awake() { UpdateLang(); }
+void LanguageManager::Awake() {
+  if (!loaded_) UpdateLang();
+}
+
+LanguageManager* LanguageManager::Loaded() {
+  LanguageManager* manager = Instance();
+  if (manager && !manager->loaded_) manager->UpdateLang();
+  return manager;
+}
 
 LanguageDataType LanguageManager::FromSystemLanguage(SystemLanguage language) {
   switch (language) {
@@ -63,6 +71,7 @@ LanguageDataType LanguageManager::UpdateLang() {
   const LanguageDataType type = GetDeviceLanguageDataType();
   const size_t i = IndexOf(type);
   languageDataType_ = type;
+  loaded_ = true;
   font = FontAsset::OfLanguage(type);
   // Texts that name no face of their own draw in the language's.
   Text::SetDefaultScript(font.script);

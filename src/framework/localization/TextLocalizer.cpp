@@ -5,7 +5,7 @@
 namespace wobu {
 
 void TextLocalizer::Awake() {
-  LanguageManager* manager = LanguageManager::Instance();
+  LanguageManager* manager = LanguageManager::Loaded();
   if (!manager) return;
   for (const TextFontLocalizeData& group : localizeDataArray) {
     for (const TextLocalizeData& data : group.textLocalizeDataArray) {

@@ -6,7 +6,7 @@ namespace wobu {
 
 void TextWithFontChanger::Start() {
   Text::Start();
-  if (LanguageManager* manager = LanguageManager::Instance()) script = manager->Font().script;
+  if (LanguageManager* manager = LanguageManager::Loaded()) script = manager->Font().script;
 }
 
 }  // namespace wobu
