@@ -13,6 +13,11 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
+#include "framework/startup/InitializeGameSettings.h"
+#include "services/ads/AdMode.h"
+#include "services/ads/HuvrenAdManager.h"
+#include "services/ads/MarReceive.h"
+#include "services/remote/RemoteSettings.h"
 
 namespace wobu {
 
@@ -48,6 +53,8 @@ int App::Run() {
     Log::Error("There is no scene named " + first + ".");
     return 2;
   }
+  ApplyServiceOptions();
+  InitializeGameSettings::Initialize();
   engine_->scenes().LoadScene(first);
   RunFrames();
   if (!options_.screenshot.empty()) {
@@ -57,6 +64,16 @@ int App::Run() {
     if (ec || !ScreenCapture::CaptureScreenshot(file)) return 1;
   }
   return 0;
+}
+
+void App::ApplyServiceOptions() {
+  HuvrenAdManager::Instance().SetMode(ParseAdMode(options_.ads).value_or(AdMode::Ready));
+  MarReceive::GetInstance().SetChannelName(options_.channel);
+  RemoteSettings& remote = RemoteSettings::Instance();
+  for (const std::string& text : options_.remote) {
+    std::string key, value;
+    if (RemoteSettings::ParseOverride(text, key, value)) remote.SetOverride(key, value);
+  }
 }
 
 void App::RunFrames() {

@@ -16,6 +16,7 @@ class App {
   int Run();
 
  private:
+  void ApplyServiceOptions();
   void RunFrames();
 
   AppOptions options_;

@@ -30,6 +30,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   uint64_t seed = 0;
   CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)");
   app.add_option("--scene", options.startScene, "Start on this registered scene instead of the first one");
+  app.add_option("--ads", options.ads, "How every rewarded video answers: ready, noready, nonet, fail, cancel")
+      ->check(CLI::IsMember({"ready", "noready", "nonet", "fail", "cancel"}));
+  app.add_option("--remote", options.remote, "Set a remote setting, KEY=VALUE (repeatable; wins over remote_settings.json)")
+      ->check([](const std::string& text) -> std::string {
+        const auto eq = text.find('=');
+        return eq == std::string::npos || eq == 0 ? "expected KEY=VALUE, got \"" + text + "\"" : std::string();
+      });
+  app.add_option("--channel", options.channel, "Distribution channel the publisher bridge reports (default 1000)");
   std::string size;
   app.add_option("--size", size, "Window size in points, or the headless picture in pixels (default 375x667)")
       ->check([](const std::string& text) -> std::string {

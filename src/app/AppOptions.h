@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/SystemLanguage.h"
 
@@ -15,6 +16,9 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string startScene;
+  std::string ads = "ready";
+  std::vector<std::string> remote;
+  std::string channel = "1000";
   // Window size in points, or the offscreen target in pixels when headless.
   int width = 375;
   int height = 667;

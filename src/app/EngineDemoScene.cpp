@@ -1,5 +1,7 @@
 #include "app/EngineDemoScene.h"
 
+#include "app/EngineDemoPhysics.h"
+
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -153,6 +155,7 @@ void BuildEngineDemo(Scene&) {
   BuildCamera();
   BuildBackdrop();
   BuildTower();
+  BuildEngineDemoPhysicsAndParticles();
 }
 
 }  // namespace

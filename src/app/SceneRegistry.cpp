@@ -3,13 +3,16 @@
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
 #include "engine/Engine.h"
+#include "framework/FrameworkScenes.h"
 
 namespace wobu {
 
 void RegisterGameScenes(Engine& engine) {
   SceneManager& scenes = engine.scenes();
-  // The start-up scene holds the scene switcher; it is filled in as the framework grows.
-  scenes.Register(kStartupScene, [](Scene&) {});
+  TemplateRegistry& templates = engine.templates();
+  RegisterFrameworkScenes(scenes, templates);
+  // The classic mode's screen; the run fills it in.
+  scenes.Register("Main", [](Scene&) {});
   RegisterEngineDemoScene(scenes);
   RegisterLanguageDemoScene(scenes);
 }

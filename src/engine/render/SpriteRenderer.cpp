@@ -2,6 +2,7 @@
 
 #include "engine/object/Transform.h"
 #include "engine/render/Graphics.h"
+#include "engine/resources/Resources.h"
 
 namespace wobu {
 
@@ -12,6 +13,8 @@ Rect SpriteRenderer::bounds() const {
   if (flipY_) local.y = -local.yMax();
   return Graphics::WorldBox(transform()->localToWorldMatrix(), local);
 }
+
+void SpriteRenderer::SetSpriteByPath(const std::string& assetPath) { SetSprite(Resources::LoadSprite(assetPath)); }
 
 bool SpriteRenderer::GetWorldBounds(Rect& out) const {
   out = bounds();

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
+#include <string>
 
+#include "engine/animation/IColorTarget.h"
+#include "engine/animation/ISpriteTarget.h"
 #include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -9,13 +12,15 @@ namespace wobu {
 
 // Draws a sprite with its object's world transform (position, z rotation, scale), tinted by
 // `color` (alpha included) and mirrored by flipX/flipY about the object's origin. With no
-// sprite it draws nothing.
-class SpriteRenderer : public Renderer {
+// sprite it draws nothing. Clips may animate its tint and swap its sprite by asset path.
+class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarget {
  public:
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
-  Color color() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  Color color() const override { return color_; }
+  void SetColor(Color color) override { color_ = color; }
+  // Through the resource cache; a missing sprite (logged once) leaves none.
+  void SetSpriteByPath(const std::string& assetPath) override;
   bool flipX() const { return flipX_; }
   void SetFlipX(bool value) { flipX_ = value; }
   bool flipY() const { return flipY_; }
