@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "app/EngineDemoUi.h"
 
 namespace wobu {
 namespace {
@@ -156,6 +157,7 @@ void BuildEngineDemo(Scene&) {
   BuildBackdrop();
   BuildTower();
   BuildEngineDemoPhysicsAndParticles();
+  BuildEngineDemoUi();
 }
 
 }  // namespace

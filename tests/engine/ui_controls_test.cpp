@@ -89,6 +89,20 @@ TEST(UiButton, ListenersCanBeRemoved) {
   EXPECT_EQ(second, 2);
 }
 
+TEST(UiButton, AClickMayDestroyItsOwnScreen) {
+  UiFixture f;
+  Canvas* canvas = f.MakeCanvas();
+  Button* close = MakeButton("Close", canvas, {}, nullptr);
+  Ref<GameObject> dialog = canvas->gameObject();
+  close->onClick.AddListener([dialog] { DestroyImmediate(dialog.Get()); });
+  f.harness.PointerMove(kCentre);
+  f.harness.Frame();
+  f.harness.Tap(kCentre);
+  f.harness.Frames(3);
+  EXPECT_FALSE(dialog);
+  EXPECT_FALSE(EventSystem::IsPointerOverUI(kCentre));
+}
+
 TEST(UiButton, DisabledButtonsDoNotClickAndShowTheDisabledTint) {
   UiFixture f;
   Canvas* canvas = f.MakeCanvas();
