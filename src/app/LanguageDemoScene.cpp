@@ -56,9 +56,9 @@ void BuildLanguageDemo(Scene&) {
   camera->transform()->SetPosition({0, 0, -10});
   camera->AddComponent<Camera>()->SetBackgroundColor(Color::FromHex("#fff4d6"));
 
-  // The managers come first so they are awake before the screen's texts.
-  GameObject::Create("Tables")->AddComponent<SpreadsheetDataManager>();
-  GameObject::Create("Language")->AddComponent<LanguageManager>();
+  // The persistent start-up object brings the managers; without it the demo makes its own.
+  if (!SpreadsheetDataManager::ExistsInstance()) GameObject::Create("Tables")->AddComponent<SpreadsheetDataManager>();
+  if (!LanguageManager::ExistsInstance()) GameObject::Create("Language")->AddComponent<LanguageManager>();
 
   GameObject* root = GameObject::CreateWith(std::make_unique<RectTransform>(), "Canvas", nullptr);
   root->AddComponent<Canvas>();

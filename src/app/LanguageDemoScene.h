@@ -6,7 +6,7 @@ class SceneManager;
 
 // "LanguageDemo": the same interface words, a notice term, a number and a countdown in the
 // current language, to check every language on screen:
-//   wobu --headless --scene LanguageDemo --language zh-Hant --frames 3 --size 750x1334 --screenshot tw.png
+//   wobu --headless --scene LanguageDemo --language zh-Hant --frames 120 --size 750x1334 --screenshot tw.png
 inline constexpr const char* kLanguageDemoScene = "LanguageDemo";
 
 void RegisterLanguageDemoScene(SceneManager& scenes);

@@ -52,7 +52,7 @@ TEST(AppLanguageOptionTest, TheLanguageDemoDrawsTheChosenLanguage) {
   auto run = [&](SystemLanguage language, const std::string& file) {
     AppOptions o;
     o.headless = true;
-    o.frames = 3;
+    o.frames = 90;  // past the start-up fade
     o.startScene = "LanguageDemo";
     o.width = 375;
     o.height = 667;
