@@ -1,9 +1,11 @@
 #include "app/SceneRegistry.h"
 
+#include "app/ArtGalleryScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
+#include "run/blocks/WobuTemplates.h"
 
 namespace wobu {
 
@@ -13,8 +15,10 @@ void RegisterGameScenes(Engine& engine) {
   RegisterFrameworkScenes(scenes, templates);
   // The classic mode's screen; the run fills it in.
   scenes.Register("Main", [](Scene&) {});
+  RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterLanguageDemoScene(scenes);
+  RegisterWobuTemplates(templates);
 }
 
 }  // namespace wobu

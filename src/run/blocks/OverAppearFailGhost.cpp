@@ -1,0 +1,11 @@
+#include "run/blocks/OverAppearFailGhost.h"
+
+namespace wobu {
+
+void OverAppearFailGhost::Initialize(const SpawnDataParent& spawnData, int sortingOrder, wobu::WobuType type,
+                                   float speed_multiple, Action stopCenterCallback, Vector3 rightPosition) {
+  FailObject::Initialize(spawnData, sortingOrder, type, speed_multiple, std::move(stopCenterCallback), rightPosition);
+  InitializeGhost(spawnData, true);
+}
+
+}  // namespace wobu
