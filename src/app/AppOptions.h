@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemLanguage.h"
+
 namespace wobu {
 
 // What the command line asked for.
@@ -22,6 +24,8 @@ struct AppOptions {
   int height = 667;
   bool noRender = false;   // headless without drawing at all (pure logic)
   std::string screenshot;  // write the last drawn frame here at exit
+  // The device language to report instead of the environment's (a stored choice still wins).
+  std::optional<SystemLanguage> language;
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.

@@ -2,6 +2,7 @@
 
 #include "app/ArtGalleryScene.h"
 #include "app/EngineDemoScene.h"
+#include "app/LanguageDemoScene.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
 #include "run/blocks/WobuTemplates.h"
@@ -16,6 +17,7 @@ void RegisterGameScenes(Engine& engine) {
   scenes.Register("Main", [](Scene&) {});
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
+  RegisterLanguageDemoScene(scenes);
   RegisterWobuTemplates(templates);
 }
 

@@ -4,7 +4,9 @@
 #include "engine/object/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/fade/FadeManager.h"
+#include "data/SpreadsheetDataManager.h"
 #include "framework/input/BackButtonManager.h"
+#include "framework/localization/LanguageManager.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/sound/SoundManager.h"
 #include "services/HuvrenManager.h"
@@ -18,6 +20,9 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
 
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {
+    // The tables before the language, which loads its words from them.
+    root.AddComponent<SpreadsheetDataManager>();
+    root.AddComponent<LanguageManager>();
     root.AddComponent<SoundManager>();
     root.AddComponent<HuvrenManager>();
     root.AddComponent<BackButtonManager>();
