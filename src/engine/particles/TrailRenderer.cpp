@@ -48,23 +48,4 @@ void TrailRenderer::BuildStrip(std::vector<StripVertex>& out) const {
   if (out.size() - before < 2) out.resize(before);
 }
 
-bool TrailRenderer::GetWorldBounds(Rect& bounds) const {
-  std::vector<StripVertex> strip;
-  BuildStrip(strip);
-  // Nothing to draw: an empty box that no camera sees.
-  if (!StripMesh::Bounds(strip, bounds)) bounds = {};
-  return true;
-}
-
-void TrailRenderer::Draw(Graphics& graphics) {
-  std::vector<StripVertex> strip;
-  BuildStrip(strip);
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  StripMesh::Build(strip.data(), static_cast<int>(strip.size()), vertices, indices);
-  if (!indices.empty())
-    graphics.DrawTriangles(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-}
-
 }  // namespace wobu
