@@ -4,8 +4,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/particles/ParticleModule.h"
-#include "engine/particles/StripMesh.h"
-#include "engine/render/Graphics.h"
 
 namespace wobu {
 
