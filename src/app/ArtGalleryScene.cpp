@@ -23,6 +23,9 @@ namespace {
 class GalleryReplay : public Behaviour {
  public:
   std::string trigger;
+  std::string intName;  // set first, when given
+  int intValue = 0;
+  std::string boolName;
   float period = 1.0f;
   float phase = 0.0f;
   void Update() override {
@@ -36,6 +39,8 @@ class GalleryReplay : public Behaviour {
         c->SetActive(true);
       }
     } else if (auto* a = gameObject()->GetComponentInChildren<Animator>()) {
+      if (!intName.empty()) a->SetInteger(intName, intValue);
+      if (!boolName.empty()) a->SetBool(boolName, true);
       a->SetTrigger(trigger);
     }
   }
@@ -182,6 +187,28 @@ void DisplaysPage() {
     Put("BackgroundIcons/" + stages[i], {-2.85f + static_cast<float>(i) * 1.9f, -5.8f, 0}, 0.85f);
 }
 
+// The girl's reactions side by side, each started at 0.5 s and every 2 s after.
+void MotionPage() {
+  MakeCamera({0, 0, 0}, 6.67f, Color::FromBytes(0xDF, 0xF3, 0xFF));
+  struct Act {
+    const char* trigger;
+    const char* intName;
+    int value;
+    const char* boolName;
+  };
+  const Act acts[] = {{"Jump", "", 0, ""},           {"Jump", "JumpType", 2, ""},   {"Landing", "LandingType", 1, ""},
+                      {"Landing", "LandingType", 3, ""}, {"HitRight", "", 0, ""},   {"HitLeft", "", 0, ""},
+                      {"StandbyRocket", "", 0, "IsRocket"}, {"Goal", "", 0, ""},   {"LongWait", "", 0, ""},
+                      {"ChangeAvatar", "", 0, ""},   {"Continue", "", 0, ""},       {"Begin", "", 0, ""}};
+  for (int i = 0; i < 12; ++i) {
+    GameObject* girl = Put("Avatars/engel_white", {-2.5f + (i % 3) * 2.5f, 4.3f - (i / 3) * 3.2f, 0}, 1.3f);
+    GalleryReplay* r = Replay(girl, acts[i].trigger, 2.0f, 0.5f);
+    r->intName = acts[i].intName;
+    r->intValue = acts[i].value;
+    r->boolName = acts[i].boolName;
+  }
+}
+
 // The overview: a stage with its tower, a row of avatars, the special blocks, fail objects,
 // pets and a few effects, zoomed out a little.
 void Overview() {
@@ -242,6 +269,7 @@ void RegisterArtGalleryScenes(SceneManager& scenes) {
   scenes.Register("ArtGalleryPets", [](Scene&) { PetsPage(); });
   scenes.Register("ArtGalleryEffects", [](Scene&) { EffectsPage(); });
   scenes.Register("ArtGalleryDisplays", [](Scene&) { DisplaysPage(); });
+  scenes.Register("ArtGalleryMotion", [](Scene&) { MotionPage(); });
 }
 
 }  // namespace wobu

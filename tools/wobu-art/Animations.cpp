@@ -125,7 +125,7 @@ void GirlAnimations(const std::string& root) {
   g.State(begin, Plus(Landings(), {Exit("Idle")}));
 
   Clip wait("LongWait", 1.6f);
-  wait.K(AR, "rotation.z", {{0, 0}, {0.25f, 145}, {0.45f, 120}, {0.65f, 150}, {0.85f, 120}, {1.05f, 150}, {1.35f, 140}, {1.6f, 0}});
+  wait.K(AR, "rotation.z", {{0, 0}, {0.25f, 115}, {0.45f, 92}, {0.65f, 118}, {0.85f, 92}, {1.05f, 118}, {1.35f, 110}, {1.6f, 0}});
   wait.K(H, "rotation.z", {{0, 0}, {0.3f, 8}, {1.3f, 8}, {1.6f, 0}});
   wait.K(R, "position.y", {{0, 0}, {0.2f, 0.05f}, {0.4f, 0}, {1.6f, 0}});
   Face(wait, {{0, "Happy", "Open"}, {1.45f, "Open", "Smile"}});
@@ -134,7 +134,7 @@ void GirlAnimations(const std::string& root) {
   // Jump: squash, then stretch with arms up; then the air pose until she lands.
   Clip jump("Jump", 0.3f);
   Squash(jump, {{0, 1}, {0.05f, 1.14f}, {0.13f, 0.88f}, {0.3f, 0.96f}}, {{0, 1}, {0.05f, 0.84f}, {0.13f, 1.14f}, {0.3f, 1.05f}});
-  Arms(jump, {{0, 0}, {0.1f, 150}, {0.3f, 140}});
+  Arms(jump, {{0, 0}, {0.1f, 112}, {0.3f, 104}});
   Legs(jump, {{0, 0}, {0.12f, 16}, {0.3f, 10}});
   Wings(jump, {{0, 0}, {0.08f, 30}, {0.16f, -10}, {0.24f, 26}, {0.3f, 6}});
   Face(jump, {{0, "Closed", "Open"}, {0.1f, "Happy", "Open"}});
@@ -142,7 +142,7 @@ void GirlAnimations(const std::string& root) {
 
   Clip air("Air", 0.5f, true);
   Squash(air, {{0, 0.96f}, {0.25f, 0.98f}, {0.5f, 0.96f}}, {{0, 1.05f}, {0.25f, 1.03f}, {0.5f, 1.05f}});
-  Arms(air, {{0, 140}, {0.25f, 148}, {0.5f, 140}});
+  Arms(air, {{0, 104}, {0.25f, 112}, {0.5f, 104}});
   Legs(air, {{0, 10}, {0.25f, 14}, {0.5f, 10}});
   Wings(air, {{0, 6}, {0.12f, 28}, {0.25f, 0}, {0.37f, 28}, {0.5f, 6}});
   Face(air, {{0, "Happy", "Open"}});
@@ -154,7 +154,7 @@ void GirlAnimations(const std::string& root) {
     Clip flip(side == 0 ? "FeverJumpLeft" : "FeverJumpRight", 0.4f);
     Squash(flip, {{0, 1}, {0.05f, 1.12f}, {0.12f, 0.9f}, {0.4f, 0.97f}}, {{0, 1}, {0.05f, 0.86f}, {0.12f, 1.12f}, {0.4f, 1.04f}});
     flip.K(S, "rotation.z", {{0, 0}, {0.08f, 0}, {0.36f, 360 * dir}, {0.4f, 360 * dir}});
-    Arms(flip, {{0, 0}, {0.1f, 160}, {0.4f, 140}});
+    Arms(flip, {{0, 0}, {0.1f, 116}, {0.4f, 104}});
     Legs(flip, {{0, 0}, {0.12f, 24}, {0.4f, 10}});
     Wings(flip, {{0, 0}, {0.1f, 30}, {0.2f, 0}, {0.3f, 30}, {0.4f, 6}});
     Face(flip, {{0, "Happy", "Grin"}});
@@ -179,8 +179,8 @@ void GirlAnimations(const std::string& root) {
     Clip edge(side == 0 ? "LandingLeft" : "LandingRight", 0.4f);
     Squash(edge, {{0, 1.1f}, {0.1f, 0.98f}, {0.4f, 1}}, {{0, 0.9f}, {0.1f, 1.03f}, {0.4f, 1}});
     edge.K(S, "rotation.z", {{0, 0}, {0.1f, 12 * dir}, {0.22f, -6 * dir}, {0.32f, 3 * dir}, {0.4f, 0}});
-    edge.K(AR, "rotation.z", {{0, 40}, {0.1f, 110}, {0.2f, 60}, {0.3f, 100}, {0.4f, 0}});
-    edge.K(AL, "rotation.z", {{0, -40}, {0.1f, -80}, {0.2f, -120}, {0.3f, -70}, {0.4f, 0}});
+    edge.K(AR, "rotation.z", {{0, 40}, {0.1f, 104}, {0.2f, 60}, {0.3f, 96}, {0.4f, 0}});
+    edge.K(AL, "rotation.z", {{0, -40}, {0.1f, -80}, {0.2f, -106}, {0.3f, -70}, {0.4f, 0}});
     Face(edge, {{0, "Wide", "Wavy"}, {0.36f, "Open", "Smile"}});
     g.State(edge, Plus(Landings(), {Exit("Idle")}));
   }
@@ -194,8 +194,8 @@ void GirlAnimations(const std::string& root) {
     hit.K(R, "position.x", {{0, 0}, {0.04f, -0.06f * dir}, {0.08f, 0.04f * dir}, {0.12f, -0.05f * dir}, {0.16f, 0.03f * dir},
                             {0.2f, -0.02f * dir}, {0.26f, 0}, {0.6f, 0}});
     Squash(hit, {{0, 0.9f}, {0.08f, 1.06f}, {0.2f, 1}, {0.6f, 1}}, {{0, 1.1f}, {0.08f, 0.95f}, {0.2f, 1}, {0.6f, 1}});
-    hit.K(AR, "rotation.z", {{0, 0}, {0.08f, 120}, {0.3f, 90}, {0.6f, 70}});
-    hit.K(AL, "rotation.z", {{0, 0}, {0.08f, -130}, {0.3f, -100}, {0.6f, -70}});
+    hit.K(AR, "rotation.z", {{0, 0}, {0.08f, 110}, {0.3f, 86}, {0.6f, 66}});
+    hit.K(AL, "rotation.z", {{0, 0}, {0.08f, -114}, {0.3f, -92}, {0.6f, -66}});
     Face(hit, {{0, "Hurt", "Wavy"}});
     hit.Event(0.5f, "OnEvent1");
     g.State(hit, {Exit(side == 0 ? "DownRight" : "DownLeft", 0.1f)});
@@ -209,14 +209,14 @@ void GirlAnimations(const std::string& root) {
 
   Clip cont("Continue", 0.4f);
   Squash(cont, {{0, 0.5f}, {0.16f, 1.18f}, {0.28f, 0.94f}, {0.4f, 1}}, {{0, 0.5f}, {0.16f, 1.18f}, {0.28f, 1.04f}, {0.4f, 1}});
-  Arms(cont, {{0, 150}, {0.4f, 140}});
+  Arms(cont, {{0, 112}, {0.4f, 104}});
   Face(cont, {{0, "Happy", "Grin"}});
   g.State(cont, Plus(Landings(), {Exit("Air")}));
 
   Clip standby("RocketStandby", 0.4f, true);
   Squash(standby, {{0, 1.08f}, {0.2f, 1.1f}, {0.4f, 1.08f}}, {{0, 0.9f}, {0.2f, 0.88f}, {0.4f, 0.9f}});
   standby.K(R, "position.x", {{0, 0}, {0.05f, 0.015f}, {0.1f, -0.015f}, {0.15f, 0.015f}, {0.2f, 0}, {0.4f, 0}});
-  Arms(standby, {{0, 165}, {0.2f, 160}, {0.4f, 165}});
+  Arms(standby, {{0, 118}, {0.2f, 112}, {0.4f, 118}});
   Legs(standby, {{0, -6}});
   Face(standby, {{0, "Wide", "Grin"}});
   g.State(standby, {When("RocketClimb", {"IsRocket"}, 0.05f)});
@@ -224,7 +224,7 @@ void GirlAnimations(const std::string& root) {
   Clip climb("RocketClimb", 0.3f, true);
   Squash(climb, {{0, 0.9f}, {0.15f, 0.93f}, {0.3f, 0.9f}}, {{0, 1.12f}, {0.15f, 1.09f}, {0.3f, 1.12f}});
   climb.K(R, "position.x", {{0, 0}, {0.075f, 0.02f}, {0.15f, 0}, {0.225f, -0.02f}, {0.3f, 0}});
-  Arms(climb, {{0, 172}});
+  Arms(climb, {{0, 120}});
   Legs(climb, {{0, 4}});
   Wings(climb, {{0, 10}, {0.15f, 30}, {0.3f, 10}});
   Face(climb, {{0, "Happy", "Open"}});
@@ -234,19 +234,19 @@ void GirlAnimations(const std::string& root) {
   goal.K(R, "position.y", {{0, 0}, {0.2f, 0.5f}, {0.4f, 0}, {0.6f, 0.4f}, {0.8f, 0}, {1.0f, 0}});
   Squash(goal, {{0, 1.1f}, {0.1f, 0.92f}, {0.4f, 1.1f}, {0.5f, 0.94f}, {0.8f, 1.08f}, {1.0f, 1}},
          {{0, 0.9f}, {0.1f, 1.1f}, {0.4f, 0.9f}, {0.5f, 1.08f}, {0.8f, 0.92f}, {1.0f, 1}});
-  Arms(goal, {{0, 0}, {0.12f, 160}, {0.9f, 150}, {1.0f, 130}});
+  Arms(goal, {{0, 0}, {0.12f, 118}, {0.9f, 112}, {1.0f, 100}});
   Face(goal, {{0, "Happy", "Grin"}});
   g.State(goal, {Exit("Celebrate", 0.1f)});
 
   Clip cheer("Celebrate", 0.6f, true);
   cheer.K(R, "position.y", {{0, 0}, {0.15f, 0.12f}, {0.3f, 0}, {0.6f, 0}});
-  Arms(cheer, {{0, 130}, {0.15f, 155}, {0.3f, 130}, {0.6f, 130}});
+  Arms(cheer, {{0, 100}, {0.15f, 118}, {0.3f, 100}, {0.6f, 100}});
   Face(cheer, {{0, "Happy", "Grin"}});
   g.State(cheer, {});
 
   Clip change("ChangeAvatar", 0.36f);
   Squash(change, {{0, 0.2f}, {0.14f, 1.16f}, {0.24f, 0.95f}, {0.36f, 1}}, {{0, 0.2f}, {0.14f, 1.16f}, {0.24f, 1.03f}, {0.36f, 1}});
-  Arms(change, {{0, 120}, {0.36f, 0}});
+  Arms(change, {{0, 100}, {0.36f, 0}});
   Face(change, {{0, "Happy", "Grin"}, {0.34f, "Open", "Smile"}});
   g.State(change, Plus(Landings(), {Exit("Idle")}));
 

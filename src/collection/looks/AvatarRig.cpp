@@ -64,7 +64,7 @@ GameObject* Node(Transform* parent, const std::string& name, Vector2 joint, Vect
 enum Order {
   kWings = -30, kBackItem = -26, kTail = -24, kAccessoryBack = -22, kHairBack = -20, kLegs = -16, kShoes = -14,
   kBottom = -10, kOutfit = -8, kNeck = -4, kFace = 0, kEyes = 2, kHairFront = 4, kHeadAccessory = 6,
-  kFaceAccessory = 8, kItem = 10, kArms = 12
+  kFaceAccessory = 8, kItem = -2, kArms = 12
 };
 
 std::string FolderOf(const std::string& slot) {

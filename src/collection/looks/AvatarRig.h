@@ -25,7 +25,7 @@ class GameObject;
 // Every node exists for every avatar (empty when the look has no such part), so one controller
 // drives them all. Sorting orders inside the group: wings -30, back -26, tail -24, hair back -20,
 // legs -16, shoes -14, bottom -10, outfit -8, neck -4, face 0, eyes and mouth 2, hair front 4,
-// head accessories 6, face accessories 8, item 10, arms 12.
+// head accessories 6, face accessories 8, arms 12; the item -2 (under the face, so a raised item passes behind her head).
 class AvatarRig {
  public:
   static constexpr const char* kControllerPath = "Animations/Girl/Girl.json";
