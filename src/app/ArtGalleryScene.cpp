@@ -105,25 +105,34 @@ void AvatarPage(size_t first, size_t count, int columns, float scale) {
 
 // A stage as a run shows it: backdrop, table, a short tower of its blocks, the girl on top and a
 // block sliding in with its board. `zoom` pulls the camera out as the end of a run does.
-void StagePage(size_t index, float zoom) {
+void StagePage(size_t index, float zoom, Vector3 origin = {}, Rect viewport = {0, 0, 1, 1}) {
   const auto names = LookLibrary::CatalogueNames(2);
   if (index >= names.size()) return;
   const StageLook* look = LookLibrary::Shared().Stage(names[index]);
   if (!look) return;
-  const Vector3 camera{0, 4.6f + (zoom - 1) * 4, 0};
+  const Vector3 camera{origin.x, origin.y + 4.6f + (zoom - 1) * 4, 0};
   GameObject* cam = MakeCamera(camera, 6.67f * zoom, look->skyTop);
+  cam->GetComponent<Camera>()->SetRect(viewport);
   Put("Backgrounds/" + names[index], {0, 0, 10}, zoom, 0, cam->transform());
-  Put("Tables/" + names[index], {0, 0, 0});
+  Put("Tables/" + names[index], origin);
   float top = 2;
   for (size_t n = 1; n < look->blocks.size(); ++n) {
-    GameObject* b = Put("Wobus/" + names[index] + "/Wobu_" + std::to_string(n + 1), {0, top, 0}, 1,
+    GameObject* b = Put("Wobus/" + names[index] + "/Wobu_" + std::to_string(n + 1), {origin.x, origin.y + top, 0}, 1,
                         static_cast<int>(n));
     if (Transform* board = b->transform()->Find("Board")) board->gameObject()->SetActive(false);
     top += 2;
   }
-  GameObject* girl = Put("Avatars/wobu_girl", {0, top, 0}, 1, 20);
+  GameObject* girl = Put("Avatars/wobu_girl", {origin.x, origin.y + top, 0}, 1, 20);
   Replay(girl, "Jump", 2.0f);
-  Put("Wobus/" + names[index] + "/Wobu_1", {2.9f, top, 0}, 1, 10);
+  Put("Wobus/" + names[index] + "/Wobu_1", {origin.x + 2.9f, origin.y + top, 0}, 1, 10);
+}
+
+// Four stages at once, each in a quarter of the screen (for checking them side by side).
+void StageGrid(size_t first) {
+  for (size_t k = 0; k < 4; ++k) {
+    const Rect viewport{(k % 2) * 0.5f, k < 2 ? 0.5f : 0.0f, 0.5f, 0.5f};
+    StagePage(first + k, 1.0f, {static_cast<float>(k) * 200.0f, 0, 0}, viewport);
+  }
 }
 
 // Special blocks, ghosts and fail objects, large.
@@ -265,6 +274,9 @@ void RegisterArtGalleryScenes(SceneManager& scenes) {
     scenes.Register("ArtGalleryStageFar" + std::to_string(stage + 1),
                     [stage](Scene&) { StagePage(static_cast<size_t>(stage), 6.0f); });
   }
+  for (int page = 0; page < 3; ++page)
+    scenes.Register("ArtGalleryStages" + std::to_string(page + 1),
+                    [page](Scene&) { StageGrid(static_cast<size_t>(page) * 4); });
   scenes.Register("ArtGalleryBlocks", [](Scene&) { BlocksPage(); });
   scenes.Register("ArtGalleryPets", [](Scene&) { PetsPage(); });
   scenes.Register("ArtGalleryEffects", [](Scene&) { EffectsPage(); });
