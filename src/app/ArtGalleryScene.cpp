@@ -174,7 +174,8 @@ void EffectsPage() {
     GameObject* holder = GameObject::Create(effects[i]);
     holder->transform()->SetLocalPosition({x, y - 0.6f, 0});
     Put(std::string("Effects/") + effects[i], {0, 0, 0}, 0.8f, 0, holder->transform());
-    Replay(holder, "", 1.5f, 0.5f + 0.012f * static_cast<float>(i));
+    // Timed so the documented 90-frame picture catches each effect in flight.
+    Replay(holder, "", 1.5f, 1.25f + 0.012f * static_cast<float>(i));
   }
 }
 
@@ -226,9 +227,9 @@ void Overview() {
   const auto pets = LookLibrary::CatalogueNames(3);
   const float zoom = 1.5f;
   const StageLook* look = stages.empty() ? nullptr : LookLibrary::Shared().Stage(stages[0]);
-  GameObject* cam = MakeCamera({0, 3.0f, 0}, 6.67f * zoom, look ? look->skyTop : Color::white());
+  GameObject* cam = MakeCamera({0, 2.5f, 0}, 6.67f * zoom, look ? look->skyTop : Color::white());
   if (look) {
-    Put("Backgrounds/" + stages[0], {0, -1.0f, 10}, zoom, 0, cam->transform());
+    Put("Backgrounds/" + stages[0], {0, -0.5f, 10}, zoom, 0, cam->transform());
     Put("Tables/" + stages[0], {0, -3.2f, 0});
     GameObject* b = Put("Wobus/" + stages[0] + "/Wobu_2", {0, -1.2f, 0}, 1, 1);
     b->transform()->Find("Board")->gameObject()->SetActive(false);
@@ -245,13 +246,13 @@ void Overview() {
   Put("Wobus/FailObject/Bird", {3.6f, 4.6f, 0}, 0.8f);
   Put("Wobus/FailObject/Thundercloud", {-3.4f, 2.6f, 0}, 0.8f);
   for (size_t i = 1; i < pets.size(); ++i)
-    Put("Pets/" + pets[i], {-4.6f + static_cast<float>(i - 1) * 1.5f, -7.6f, 0}, 1.3f);
+    Put("Pets/" + pets[i], {-4.6f + static_cast<float>(i - 1) * 1.5f, -7.3f, 0}, 1.3f);
   const char* effects[] = {"JustLanding", "Hit", "ShieldBreak", "ScoreLineClear", "HighScorePass"};
   for (int i = 0; i < 5; ++i) {
     GameObject* holder = GameObject::Create(effects[i]);
-    holder->transform()->SetLocalPosition({-4.2f + i * 2.1f, -5.6f, 0});
+    holder->transform()->SetLocalPosition({-4.2f + i * 2.1f, -5.4f, 0});
     Put(std::string("Effects/") + effects[i], {0, 0, 0}, 0.8f, 0, holder->transform());
-    Replay(holder, "", 1.5f, 0.5f);
+    Replay(holder, "", 1.5f, 1.25f);
   }
 }
 

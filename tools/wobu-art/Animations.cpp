@@ -544,6 +544,9 @@ void WriteEffect(const std::string& root, const EffectSpec& e, Clip clip) {
               {"particles", e.particles}};
   WriteText(root, "Art/Effects/" + e.name + ".json", doc.dump(1) + "\n");
   Controller c;
+  // Every clip shows the parts unless it says otherwise, so a replay after "Done" shows them again.
+  for (const auto& p : e.parts) rest.push_back({p.name, "active", 1});
+  c.SetRest(rest);
   c.State(clip, e.loop ? std::vector<Transition>{} : std::vector<Transition>{Exit("Done", 0)});
   if (!e.loop) {
     Clip done("Done", 1, true);
