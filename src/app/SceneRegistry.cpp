@@ -3,6 +3,7 @@
 #include "app/ArtGalleryScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
+#include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
 #include "run/blocks/WobuTemplates.h"
@@ -15,10 +16,11 @@ void RegisterGameScenes(Engine& engine) {
   RegisterFrameworkScenes(scenes, templates);
   // The classic mode's screen; the run fills it in.
   scenes.Register("Main", [](Scene&) {});
+  RegisterLookTemplates(templates);
+  RegisterWobuTemplates(templates);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterLanguageDemoScene(scenes);
-  RegisterWobuTemplates(templates);
 }
 
 }  // namespace wobu
