@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
@@ -27,6 +28,7 @@ App::~App() { engine_.reset(); }
 
 int App::Run() {
   if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
+  if (options_.language) DeviceLanguage::SetOverride(options_.language);
   SystemClock wall;
   const uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(wall.UtcTicks()));
   if (options_.headless) {

@@ -54,6 +54,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
       ->check(CLI::NonNegativeNumber);
   CLI::Option* noRender = app.add_flag("--no-render", options.noRender, "Headless without drawing (pure logic)");
   app.get_option("--screenshot")->excludes(noRender);
+  std::string language;
+  app.add_option("--language", language,
+                 "Device language: ja, en, zh-Hans or zh-Hant (default: from LC_ALL, LC_MESSAGES, LANG)")
+      ->check([](const std::string& text) -> std::string {
+        return DeviceLanguage::FromOptionName(text) ? ""
+                                                    : "unknown language \"" + text + "\"; use " +
+                                                          DeviceLanguage::OptionNames;
+      });
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -68,6 +76,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   }
   if (seedOption->count() > 0) options.seed = seed;
   if (!size.empty()) ParseSize(size, options.width, options.height);
+  if (!language.empty()) options.language = DeviceLanguage::FromOptionName(language);
   if (options.noRender) options.headless = true;
   if (app.count("--frames") > 0 && options.frames < 0) {
     std::cerr << "wobu: --frames must not be negative\n";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemLanguage.h"
+
 namespace wobu {
 
 // What the command line asked for.
@@ -23,6 +25,8 @@ struct AppOptions {
   bool noRender = false;   // headless without drawing at all (pure logic)
   std::string screenshot;  // write the last drawn frame here at exit
   std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
+  // The device language to report instead of the environment's (a stored choice still wins).
+  std::optional<SystemLanguage> language;
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.

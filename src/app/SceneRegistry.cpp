@@ -3,6 +3,8 @@
 #include "app/ArtGalleryScene.h"
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
+#include "app/LanguageDemoScene.h"
+#include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
 #include "run/blocks/WobuTemplates.h"
@@ -15,10 +17,12 @@ void RegisterGameScenes(Engine& engine) {
   RegisterFrameworkScenes(scenes, templates);
   // The classic mode's screen; the run fills it in.
   scenes.Register("Main", [](Scene&) {});
+  RegisterLookTemplates(templates);
+  RegisterWobuTemplates(templates);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
-  RegisterWobuTemplates(templates);
+  RegisterLanguageDemoScene(scenes);
 }
 
 }  // namespace wobu

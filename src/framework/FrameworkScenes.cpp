@@ -8,7 +8,9 @@
 #include "framework/dialogs/HuvrenPanelTemplates.h"
 #include "framework/dialogs/SaveFailedDialogScene.h"
 #include "framework/fade/FadeManager.h"
+#include "data/SpreadsheetDataManager.h"
 #include "framework/input/BackButtonManager.h"
+#include "framework/localization/LanguageManager.h"
 #include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/sound/SoundManager.h"
@@ -29,6 +31,9 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
 
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {
+    // The tables before the language, which loads its words from them.
+    root.AddComponent<SpreadsheetDataManager>();
+    root.AddComponent<LanguageManager>();
     root.AddComponent<SoundManager>();
     root.AddComponent<HuvrenManager>();
     root.AddComponent<BackButtonManager>();

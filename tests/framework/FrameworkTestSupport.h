@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "data/GameDataManager.h"
+#include "data/KemriStorageManager.h"
 #include "data/LocalCacheManager.h"
 #include "engine/harness/Harness.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +18,7 @@
 #include "framework/FrameworkScenes.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/input/BackButtonManager.h"
+#include "framework/localization/LanguageManager.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/startup/InitializeGameSettings.h"
 #include "framework/widgets/UiWords.h"
@@ -23,6 +26,7 @@
 #include "services/ads/MarReceive.h"
 #include "services/device/UrlOpener.h"
 #include "services/leaderboard/GameCenterManager.h"
+#include "services/localization/LocalizationManager.h"
 #include "services/leaderboard/SocialPlatform.h"
 #include "services/popup/PopViewQueue.h"
 #include "services/remote/RemoteSettings.h"
@@ -48,11 +52,18 @@ class FrameworkGame {
     h.Frames(3);
   }
 
+  // The device language from now on, the words reloaded as the settings dialog does.
+  void SetLanguage(SystemLanguage language) {
+    DeviceLanguage::SetOverride(language);
+    if (LanguageManager* words = LanguageManager::Loaded()) words->UpdateLang();
+  }
+
   ~FrameworkGame() {
     BackButtonManager::SetGenericAction(nullptr);
     GameDataManager::SetSaveFailedHandler(nullptr);
     UrlOpener::SetLauncher(nullptr);
     ResetShared();
+    DeviceLanguage::SetOverride(std::nullopt);
   }
 
   static void ResetShared() {
@@ -67,7 +78,9 @@ class FrameworkGame {
     GameDataManager::Reset();
     GameCenterManager::ResetForTests();
     SocialPlatform::ResetForTests();
-    UiWords::SetLanguage(LanguageDataType::English);
+    KemriStorageManager::Reset();
+    LocalizationManager::Reset();
+    DeviceLanguage::SetOverride(SystemLanguage::English);
   }
 
   TransitionManager* tm() { return TransitionManager::Instance(); }

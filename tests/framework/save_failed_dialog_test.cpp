@@ -106,10 +106,11 @@ TEST(SaveFailedDialogTest, WithoutTheSceneSwitcherNothingOpensAndTheQueueStaysFr
 }
 
 TEST(SupportMailTest, TheLinkEscapesSubjectAndBodyAndCarriesTheInquiryId) {
-  FrameworkGame g(false);
-  for (LanguageDataType language : {LanguageDataType::English, LanguageDataType::Japan, LanguageDataType::ChinaTw}) {
-    SCOPED_TRACE(ToString(language));
-    UiWords::SetLanguage(language);
+  FrameworkGame g;
+  for (SystemLanguage language :
+       {SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::ChineseTraditional}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    g.SetLanguage(language);
     const std::string uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
     const std::string link = SupportMail::Link(uuid);
     const std::string head = "mailto:" + Const::MailAddress + "?subject=";
@@ -123,6 +124,7 @@ TEST(SupportMailTest, TheLinkEscapesSubjectAndBodyAndCarriesTheInquiryId) {
     EXPECT_TRUE(std::regex_match(subject, escaped)) << subject;
     EXPECT_TRUE(std::regex_match(body, escaped)) << body;
     EXPECT_EQ(PercentDecode(subject), UiWords::Get(Const::MailSubjectId));
+    EXPECT_NE(UiWords::Get(Const::MailSubjectId), " ");
     EXPECT_EQ(PercentDecode(body), Const::MailBody(uuid));
     EXPECT_NE(PercentDecode(body).find("Inquiry ID   : " + uuid + "\r\n"), std::string::npos);
     EXPECT_TRUE(UrlOpener::IsAllowed(link));

@@ -56,8 +56,12 @@ TEST_F(WobuTemplatesTest, EveryKindHasItsGameplayRoot) {
     EXPECT_EQ(go->GetComponents<Animator>().size(), 1u) << path;
     EXPECT_EQ(go->GetComponents<SortingGroup>().size(), 1u) << path;
     ASSERT_NE(flying->sortingGroup.Get(), nullptr) << path;
-    // The game code's animation vocabulary is there whatever the art brings.
-    for (const char* p : {"IsMoveRight", "Spawn", "Stop", "Hit", "Landing", "Bonus", "ChangeAvatar", "LandingType"})
+    // The game code's animation vocabulary is there whatever the art brings: the whole block
+    // vocabulary on blocks, the direction and the stop on obstacles (nothing else is sent to them).
+    const std::vector<const char*> blockWords = {"IsMoveRight", "Spawn",  "Stop",         "Hit",
+                                                 "Landing",     "Bonus", "ChangeAvatar", "LandingType"};
+    const std::vector<const char*> obstacleWords = {"IsMoveRight", "Stop"};
+    for (const char* p : c.block ? blockWords : obstacleWords)
       EXPECT_TRUE(flying->animator->HasParameter(p)) << path << " " << p;
     Transform* collider = go->transform()->Find("Collider");
     ASSERT_NE(collider, nullptr) << path;

@@ -324,6 +324,7 @@ void RigJson(const std::string& root) {
   auto put = [&](const char* name, float x, float y, bool last = false) {
     j += "  \"" + std::string(name) + "\": [" + F(x) + ", " + F(y) + "]" + (last ? "\n" : ",\n");
   };
+  put("Spin", 0, -80);
   put("Body", 0, kHipY);
   put("Head", 0, kNeckY);
   put("ArmL", -kShoulderX, kShoulderY);

@@ -1,5 +1,6 @@
 #include "collection/looks/AvatarRig.h"
 
+#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -63,7 +64,7 @@ GameObject* Node(Transform* parent, const std::string& name, Vector2 joint, Vect
 enum Order {
   kWings = -30, kBackItem = -26, kTail = -24, kAccessoryBack = -22, kHairBack = -20, kLegs = -16, kShoes = -14,
   kBottom = -10, kOutfit = -8, kNeck = -4, kFace = 0, kEyes = 2, kHairFront = 4, kHeadAccessory = 6,
-  kFaceAccessory = 8, kItem = 10, kArms = 12
+  kFaceAccessory = 8, kItem = -2, kArms = 12
 };
 
 std::string FolderOf(const std::string& slot) {
@@ -110,11 +111,18 @@ ArtPalette AvatarRig::Palette(const AvatarLook& look) {
   return p;
 }
 
-void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
+AvatarRig::Plan AvatarRig::MakePlan(const AvatarLook& look) {
   ArtLibrary& art = ArtLibrary::Shared();
   const RigFrame& frame = Frame();
-  ArtPalette palette = Palette(look);
-  root.AddComponent<SortingGroup>();
+  const ArtPalette palette = Palette(look);
+  Plan plan;
+  auto node = [&](const std::string& path, Vector2 joint, Vector2 parentJoint) {
+    plan.nodes.push_back({path, joint, parentJoint});
+  };
+  auto piece = [&](const std::string& nodePath, const std::string& name, const std::string& artPath,
+                   const ArtPalette& p, int order, Vector2 joint, std::string print = {}, bool active = true) {
+    plan.pieces.push_back({nodePath, name, artPath, p, order, joint, std::move(print), active});
+  };
 
   const std::string& outfitStyle = look.outfitStyle;
   json meta = frame.outfits.contains(outfitStyle) ? frame.outfits[outfitStyle] : json();
@@ -129,8 +137,11 @@ void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
   const std::string legsMode = meta.value("legs", std::string("bottom"));
 
   const Vector2 origin{0, 0};
-  GameObject* rigNode = Node(root.transform(), "Rig", origin, origin);
-  Transform* rig = rigNode->transform();
+  const Vector2 middle = Joint("Spin");
+  node("Rig", origin, origin);
+  // Spin turns her about her middle (fever flips, hits); everything hangs from it.
+  node("Rig/Spin", middle, origin);
+  const std::string spin = "Rig/Spin";
 
   // Legs and shoes.
   std::string legKind = "bare";
@@ -144,15 +155,15 @@ void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
   for (const char* side : {"L", "R"}) {
     const std::string s = side;
     const Vector2 j = Joint("Leg" + s);
-    GameObject* leg = Node(rig, "Leg" + s, j, origin);
-    ArtLibrary::AddArt(leg->transform(), "Leg", "Art/Girl/Legs/" + legKind + "_" + s + ".svg", palette, kLegs, j);
-    ArtLibrary::AddArt(leg->transform(), "Shoe", "Art/Girl/Shoes/" + shoes + "_" + s + ".svg", palette, kShoes, j);
+    node(spin + "/Leg" + s, j, middle);
+    piece(spin + "/Leg" + s, "Leg", "Art/Girl/Legs/" + legKind + "_" + s + ".svg", palette, kLegs, j);
+    piece(spin + "/Leg" + s, "Shoe", "Art/Girl/Shoes/" + shoes + "_" + s + ".svg", palette, kShoes, j);
   }
 
   // Body at the hips.
   const Vector2 hips = Joint("Body");
-  GameObject* body = Node(rig, "Body", hips, origin);
-  Transform* bodyT = body->transform();
+  const std::string body = spin + "/Body";
+  node(body, hips, middle);
   std::string print;
   if (look.pattern != "plain") {
     if (!SvgPrint::IsKnown(look.pattern)) {
@@ -162,60 +173,59 @@ void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
         print = SvgPrint::Make(look.pattern, ArtPalette::Hex(look.patternColor), SvgText::Areas(*area));
     }
   }
-  ArtLibrary::AddArt(bodyT, "Outfit", outfitPath, palette, kOutfit, hips, print);
+  piece(body, "Outfit", outfitPath, palette, kOutfit, hips, print);
   if (legsMode == "bottom" && look.bottomStyle != "none") {
     const std::string path = "Art/Girl/Bottoms/" + look.bottomStyle + ".svg";
     if (art.Exists(path)) {
-      ArtLibrary::AddArt(bodyT, "Bottom", path, palette, kBottom, hips);
+      piece(body, "Bottom", path, palette, kBottom, hips);
     } else {
       Log::Warning("The avatar " + look.assetName + " wears a bottom \"" + look.bottomStyle + "\" that has no drawing.");
     }
   }
-  GameObject* back = Node(bodyT, "Back", Joint("Back"), hips);
-  GameObject* wings = Node(bodyT, "Wings", Joint("Wings"), hips);
-  GameObject* tail = Node(bodyT, "Tail", Joint("Tail"), hips);
+  const Vector2 backJ = Joint("Back"), wingsJ = Joint("Wings"), tailJ = Joint("Tail");
+  node(body + "/Back", backJ, hips);
+  node(body + "/Wings", wingsJ, hips);
+  const Vector2 wingRoots[2] = {{wingsJ.x - 5, wingsJ.y}, {wingsJ.x + 5, wingsJ.y}};
+  node(body + "/Wings/WingL", wingRoots[0], wingsJ);
+  node(body + "/Wings/WingR", wingRoots[1], wingsJ);
+  node(body + "/Tail", tailJ, hips);
 
   // Head at the neck.
   const Vector2 neck = Joint("Head");
-  GameObject* head = Node(bodyT, "Head", neck, hips);
-  Transform* headT = head->transform();
+  const std::string head = body + "/Head";
+  node(head, neck, hips);
   bool hideHair = false;
   for (const auto& a : look.accessories)
     if (a.slot == "head" && HidesHair(a.kind)) hideHair = true;
-  if (!hideHair)
-    ArtLibrary::AddArt(headT, "HairBack", "Art/Girl/Hair/Back_" + look.hairStyle + ".svg", palette, kHairBack, neck);
-  ArtLibrary::AddArt(headT, "Face", "Art/Girl/Head.svg", palette, kFace, neck);
+  if (!hideHair) piece(head, "HairBack", "Art/Girl/Hair/Back_" + look.hairStyle + ".svg", palette, kHairBack, neck);
+  piece(head, "Face", "Art/Girl/Head.svg", palette, kFace, neck);
   const Vector2 faceJ = Joint("Face");
-  GameObject* eyes = Node(headT, "Eyes", faceJ, neck);
-  for (const char* e : {"Open", "Closed", "Happy", "Hurt", "Wide"}) {
-    SpriteRenderer* r = ArtLibrary::AddArt(eyes->transform(), e, std::string("Art/Girl/Eyes_") + e + ".svg", palette,
-                                           kEyes, faceJ);
-    r->gameObject()->SetActive(std::string(e) == "Open");
-  }
-  GameObject* mouth = Node(headT, "Mouth", faceJ, neck);
-  for (const char* m : {"Smile", "Open", "Grin", "Wavy"}) {
-    SpriteRenderer* r = ArtLibrary::AddArt(mouth->transform(), m, std::string("Art/Girl/Mouth_") + m + ".svg", palette,
-                                           kEyes, faceJ);
-    r->gameObject()->SetActive(std::string(m) == "Smile");
-  }
+  node(head + "/Eyes", faceJ, neck);
+  for (const char* e : {"Open", "Closed", "Happy", "Hurt", "Wide"})
+    piece(head + "/Eyes", e, std::string("Art/Girl/Eyes_") + e + ".svg", palette, kEyes, faceJ, {},
+          std::string(e) == "Open");
+  node(head + "/Mouth", faceJ, neck);
+  for (const char* m : {"Smile", "Open", "Grin", "Wavy"})
+    piece(head + "/Mouth", m, std::string("Art/Girl/Mouth_") + m + ".svg", palette, kEyes, faceJ, {},
+          std::string(m) == "Smile");
   std::string front = "Art/Girl/Hair/Front_" + look.hairStyle + "_" + look.bangs + ".svg";
   if (!art.Exists(front)) {
     Log::Warning("The avatar " + look.assetName + " has hair \"" + look.hairStyle + "/" + look.bangs +
                  "\" that has no drawing; short hair is drawn.");
     front = "Art/Girl/Hair/Front_short_straight.svg";
   }
-  ArtLibrary::AddArt(headT, "HairFront", front, palette, kHairFront, neck);
+  piece(head, "HairFront", front, palette, kHairFront, neck);
 
   // Arms at the shoulders; the item in the right hand.
-  GameObject* arms[2];
-  for (int i = 0; i < 2; ++i) {
-    const std::string s = i == 0 ? "L" : "R";
+  for (const char* side : {"L", "R"}) {
+    const std::string s = side;
     const Vector2 j = Joint("Arm" + s);
-    arms[i] = Node(bodyT, "Arm" + s, j, hips);
-    ArtLibrary::AddArt(arms[i]->transform(), "Arm", "Art/Girl/Arms/" + sleeve + "_" + s + ".svg", palette, kArms, j);
+    node(body + "/Arm" + s, j, hips);
+    piece(body + "/Arm" + s, "Arm", "Art/Girl/Arms/" + sleeve + "_" + s + ".svg", palette, kArms, j);
   }
   const Vector2 handJ = Joint("Item");
-  GameObject* item = Node(arms[1]->transform(), "Item", handJ, Joint("ArmR"));
+  const std::string item = body + "/ArmR/Item";
+  node(item, handJ, Joint("ArmR"));
 
   // Accessories by slot, in list order within a slot.
   std::vector<AccessoryLook> accessories = look.accessories;
@@ -229,7 +239,8 @@ void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
     ArtPalette p = palette;
     p.Set("acc", a.color);
     std::string path = "Art/Girl/" + folder + "/" + a.kind + ".svg";
-    const bool known = !folder.empty() && (art.Exists(path) || art.Exists("Art/Girl/" + folder + "/" + a.kind + "_L.svg"));
+    const bool known =
+        !folder.empty() && (art.Exists(path) || art.Exists("Art/Girl/" + folder + "/" + a.kind + "_L.svg"));
     if (!known) {
       Log::Warning("The avatar " + look.assetName + " has an accessory \"" + a.slot + "/" + a.kind +
                    "\" that has no drawing; a plain one is drawn.");
@@ -238,41 +249,63 @@ void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
     // Extra pieces beside the main drawing: behind the head, or in front of the body.
     const std::string backPath = path.substr(0, path.size() - 4) + "_back.svg";
     const std::string frontPath = path.substr(0, path.size() - 4) + "_front.svg";
+    const std::string k = std::to_string(n);
     if (a.slot == "head") {
-      ArtLibrary::AddArt(headT, "HeadAccessory" + std::to_string(n), path, p, kHeadAccessory + n, neck);
-      if (known && art.Exists(backPath))
-        ArtLibrary::AddArt(headT, "HeadAccessoryBack" + std::to_string(n), backPath, p, kAccessoryBack + n, neck);
+      piece(head, "HeadAccessory" + k, path, p, kHeadAccessory + n, neck);
+      if (known && art.Exists(backPath)) piece(head, "HeadAccessoryBack" + k, backPath, p, kAccessoryBack + n, neck);
     } else if (a.slot == "face") {
-      ArtLibrary::AddArt(headT, "FaceAccessory" + std::to_string(n), path, p, kFaceAccessory + n, neck);
+      piece(head, "FaceAccessory" + k, path, p, kFaceAccessory + n, neck);
     } else if (a.slot == "neck") {
-      ArtLibrary::AddArt(bodyT, "Neck" + std::to_string(n), path, p, kNeck + n, hips);
+      piece(body, "Neck" + k, path, p, kNeck + n, hips);
     } else if (a.slot == "back") {
-      const Vector2 j = Joint("Back");
-      ArtLibrary::AddArt(back->transform(), a.kind, path, p, kBackItem + n, j);
-      if (known && art.Exists(frontPath)) ArtLibrary::AddArt(back->transform(), a.kind + "Front", frontPath, p, kOutfit + 1, j);
+      piece(body + "/Back", a.kind, path, p, kBackItem + n, backJ);
+      if (known && art.Exists(frontPath)) piece(body + "/Back", a.kind + "Front", frontPath, p, kOutfit + 1, backJ);
     } else if (a.slot == "wings") {
-      const Vector2 j = Joint("Wings");
       if (known) {
-        for (const char* s : {"L", "R"}) {
-          const float side = std::string(s) == "L" ? -1.0f : 1.0f;
-          const Vector2 root{j.x + 5 * side, j.y};
-          GameObject* w = Node(wings->transform(), std::string("Wing") + s, root, j);
-          ArtLibrary::AddArt(w->transform(), a.kind, "Art/Girl/Wings/" + a.kind + "_" + s + ".svg", p, kWings + n, root);
-        }
+        piece(body + "/Wings/WingL", a.kind, "Art/Girl/Wings/" + a.kind + "_L.svg", p, kWings + n, wingRoots[0]);
+        piece(body + "/Wings/WingR", a.kind, "Art/Girl/Wings/" + a.kind + "_R.svg", p, kWings + n, wingRoots[1]);
       } else {
-        ArtLibrary::AddArt(wings->transform(), a.kind, path, p, kWings + n, j);
+        piece(body + "/Wings", a.kind, path, p, kWings + n, wingsJ);
       }
     } else if (a.slot == "tail") {
-      ArtLibrary::AddArt(tail->transform(), a.kind, path, p, kTail + n, Joint("Tail"));
+      piece(body + "/Tail", a.kind, path, p, kTail + n, tailJ);
     } else {
-      ArtLibrary::AddArt(item->transform(), a.kind, path, p, kItem + n, handJ);
+      piece(item, a.kind, path, p, kItem + n, handJ);
     }
     ++n;
   }
+  node(spin + "/PetPivot", Joint("PetPivot"), middle);
+  return plan;
+}
 
-  Node(rig, "PetPivot", Joint("PetPivot"), origin);
+void AvatarRig::Build(GameObject& root, const AvatarLook& look) {
+  const Plan plan = MakePlan(look);
+  root.AddComponent<SortingGroup>();
+  std::map<std::string, Transform*> nodes;
+  for (const auto& n : plan.nodes) {
+    const size_t slash = n.path.rfind('/');
+    Transform* parent = slash == std::string::npos ? root.transform() : nodes[n.path.substr(0, slash)];
+    GameObject* go = Node(parent, slash == std::string::npos ? n.path : n.path.substr(slash + 1), n.joint, n.parentJoint);
+    nodes[n.path] = go->transform();
+  }
+  for (const auto& p : plan.pieces) {
+    SpriteRenderer* r = ArtLibrary::AddArt(nodes[p.node], p.name, p.art, p.palette, p.order, p.joint, p.print);
+    if (!p.active) r->gameObject()->SetActive(false);
+  }
   auto* animator = root.AddComponent<Animator>();
   if (Resources::Exists(kControllerPath)) animator->SetController(kControllerPath);
+}
+
+std::string AvatarRig::StandingSvg(const AvatarLook& look) {
+  Plan plan = MakePlan(look);
+  std::stable_sort(plan.pieces.begin(), plan.pieces.end(),
+                   [](const Piece& a, const Piece& b) { return a.order < b.order; });
+  std::string body;
+  for (const auto& p : plan.pieces) {
+    if (!p.active) continue;
+    if (auto image = ArtLibrary::Shared().Image(p.art, p.palette, p.print)) body += SvgText::Body(image->text);
+  }
+  return body;
 }
 
 }  // namespace wobu

@@ -1,7 +1,6 @@
 #include "collection/looks/WobuArt.h"
 
 #include "collection/looks/ArtLibrary.h"
-#include "collection/looks/SpriteTint.h"
 #include "collection/looks/SvgText.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
@@ -30,7 +29,6 @@ Transform* BlockFrame(GameObject& root, bool withBoard) {
   const ArtPalette none;
   SpriteRenderer* gleam = ArtLibrary::AddArt(visual->transform(), "Gleam", "Art/Blocks/Gleam.svg", none, kGleamOrder, kBottom);
   gleam->SetColor({1, 1, 1, 0});
-  gleam->gameObject()->AddComponent<SpriteTint>();
   SpriteRenderer* sparkle =
       ArtLibrary::AddArt(visual->transform(), "Sparkle", "Art/Blocks/Sparkle.svg", none, kSparkleOrder, {0, 0});
   sparkle->gameObject()->transform()->SetLocalPosition({-0.86f, 1.66f, 0});
