@@ -16,11 +16,14 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/dialogs/SaveFailedDialogManager.h"
+#include "framework/localization/LanguageManager.h"
 #include "framework/scenes/TransitionManager.h"
 #include "services/HuvrenUtils.h"
 #include "services/ads/HuvrenAdManager.h"
 #include "services/leaderboard/GameCenterManager.h"
 #include "services/links/ReviewView.h"
+#include "services/localization/AdNotice.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace wobu {
 namespace {
@@ -93,7 +96,12 @@ void RegisterDialogPreviewScenes(SceneManager& scenes) {
     Preview([] { HuvrenAdManager::Instance().ShowNative(60, 420, 630, 260); });
   });
   scenes.Register("PopViewPreview", [](Scene&) {
-    Preview([] { HuvrenUtils::ShowPopView(nullptr, 0, "No video is ready. Please try again later.", 1, 0); });
+    // The notice of a video that is not ready, in the game's language.
+    Preview([] {
+      if (LanguageManager* words = LanguageManager::Loaded())
+        LocalizationManager::SetCurrentLanguage(words->languageDataType());
+      HuvrenUtils::ShowPopView(nullptr, 0, AdNotice::TextOf(HuvrenVideoStatus::NOREADY).value_or(""), 1, 0);
+    });
   });
   scenes.Register("SaveFailedDialogPreview", [](Scene&) {
     Preview([] {

@@ -36,7 +36,7 @@ AdBannerView* AdBannerView::Build(Transform* parent) {
   content->Stretch(0, 0, 210, 0);
   AdCard::AppLine(content, 16, 32);
 
-  RectTransform* get = DialogKit::Place("Get", root, {1, 0.5f}, {-40, -8}, {170, 62});
+  RectTransform* get = DialogKit::Place("Get", root, {1, 0.5f}, {-44, -12}, {170, 62});
   Image* pill = get->gameObject()->AddComponent<Image>();
   pill->SetSprite(Resources::LoadSprite("UI/ButtonFace"));
   pill->type = Image::Type::Sliced;
@@ -55,7 +55,7 @@ AdBannerView* AdBannerView::Build(Transform* parent) {
   RectTransform* tag = AdCard::AdTag(root, 24);
   tag->SetAnchors({1, 1}, {1, 1});
   tag->SetPivot({1, 1});
-  tag->SetAnchoredPosition({-4, -9});
+  tag->SetAnchoredPosition({-6, -6});
   return view;
 }
 

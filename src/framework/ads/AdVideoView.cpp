@@ -98,7 +98,7 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   // The sponsored game's name and its call to action.
   RectTransform* title = DialogKit::Place("Title", root, {0.5f, 1}, {0, -420}, {680, 140});
   title->SetPivot({0.5f, 0.5f});
-  Text* name = DialogKit::Label(title, "Bloopy Blocks!", 92, Color::white(), TextAnchor::MiddleCenter, FontFace::Bold);
+  Text* name = DialogKit::Label(title, "Bloopy Blocks!", 84, Color::white(), TextAnchor::MiddleCenter, FontFace::Bold);
   name->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
   auto* outline = title->gameObject()->AddComponent<Outline>();
   outline->effectColor = Color::FromBytes(0x2e, 0x6f, 0xb8);
