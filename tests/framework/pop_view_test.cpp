@@ -71,3 +71,43 @@ TEST(PopViewTest, APopUpAskedForFromACallbackComesAfterThoseAlreadyWaiting) {
 
 }  // namespace
 }  // namespace wobu
+
+namespace wobu {
+namespace {
+
+TEST(PopViewTest, ItOutlivesAScreenChangeAndOkThenLeavesTheNewScreensBackEntryAlone) {
+  test::FrameworkGame g;
+  int closed = 0;
+  HuvrenUtils::ShowPopView([&] { ++closed; }, 0, "kept", 1, 0);
+  g.h.RunSeconds(0.4);
+  // Leaving the screen the usual way, and the new screen's own back entry.
+  g.back()->DestroyAllAction();
+  DialogManager::ResetAll();
+  g.tm()->LoadScene(GameScenes::Gravity);
+  int screenBack = 0;
+  g.back()->SetAction([&] { ++screenBack; });
+  g.h.Frames(3);
+  PopView* view = PopViewPresenter::Instance()->current();
+  ASSERT_NE(view, nullptr);
+  g.TapOn(view->gameObject(), "Panel/Buttons/Ok");
+  g.h.RunSeconds(0.4);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(screenBack, 0);
+  EXPECT_EQ(g.back()->backActionStack.size(), 1u);
+
+  // Closed by its button under another entry: its own entry hands a later press on.
+  HuvrenUtils::ShowPopView([&] { ++closed; }, 0, "under", 1, 0);
+  g.h.RunSeconds(0.4);
+  int dialogBack = 0;
+  g.back()->SetAction([&] { ++dialogBack; });
+  g.TapOn(PopViewPresenter::Instance()->current()->gameObject(), "Panel/Buttons/Ok");
+  g.h.RunSeconds(0.4);
+  EXPECT_EQ(closed, 2);
+  g.PressBack(1);
+  EXPECT_EQ(dialogBack, 1);
+  g.PressBack(1);
+  EXPECT_EQ(screenBack, 1) << "the spent entry passed the press to the screen's";
+}
+
+}  // namespace
+}  // namespace wobu
