@@ -71,7 +71,7 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   sky->SetColor(Color::FromBytes(0x8f, 0xd3, 0xff));
   auto* view = root->gameObject()->AddComponent<AdVideoView>();
 
-  RectTransform* sun = DialogKit::Place("Sun", root, {0, 1}, {140, -260}, {200, 200});
+  RectTransform* sun = DialogKit::Place("Sun", root, {0, 1}, {125, -200}, {170, 170});
   sun->SetPivot({0.5f, 0.5f});  // it turns about its middle
   Picture(sun, "UI/AdFilm/Sun");
   view->sun = sun;
@@ -96,7 +96,7 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   }
 
   // The sponsored game's name and its call to action.
-  RectTransform* title = DialogKit::Place("Title", root, {0.5f, 1}, {0, -420}, {680, 140});
+  RectTransform* title = DialogKit::Place("Title", root, {0.5f, 1}, {0, -340}, {680, 140});
   title->SetPivot({0.5f, 0.5f});
   Text* name = DialogKit::Label(title, "Bloopy Blocks!", 84, Color::white(), TextAnchor::MiddleCenter, FontFace::Bold);
   name->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
@@ -104,7 +104,7 @@ AdVideoView* AdVideoView::Build(Transform* parent) {
   outline->effectColor = Color::FromBytes(0x2e, 0x6f, 0xb8);
   outline->effectDistance = {7, -7};
   view->title = title;
-  RectTransform* cta = DialogKit::Place("PlayFree", root, {0.5f, 1}, {0, -530}, {340, 96});
+  RectTransform* cta = DialogKit::Place("PlayFree", root, {0.5f, 1}, {0, -450}, {340, 96});
   cta->SetPivot({0.5f, 0.5f});
   RectTransform* ctaFace = DialogKit::CreateRect("Face", cta);
   ctaFace->Stretch();
@@ -223,10 +223,12 @@ void AdVideoView::Tick(float elapsed, float remaining, float length) {
     if (t < start) {
       y = 2000.0f;  // not yet in the film
     } else if (t < start + kDropTime) {
+      // It pops in under the title and falls onto the stack.
       const float k = (t - start) / kDropTime;
-      y = Mathf::Lerp(1450.0f, rest, k * k);
-      sy = 1.06f;
-      sx = 0.95f;
+      y = Mathf::Lerp(std::min(rest + 420.0f, 760.0f), rest, k * k);
+      const float pop = Mathf::Clamp01(k / 0.3f);
+      sx = (0.6f + 0.4f * pop) * 0.95f;
+      sy = (0.6f + 0.4f * pop) * 1.06f;
     } else {
       const float since = t - start - kDropTime;
       const float squash = std::exp(-since * 9.0f) * std::cos(since * 26.0f);
