@@ -9,6 +9,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderModule.h"
@@ -80,6 +81,13 @@ void App::ApplyServiceOptions() {
   }
 }
 
+void App::PressBackKeys(int64_t frame) {
+  for (int64_t at : options_.pressBackAt) {
+    if (at == frame) engine_->input().Queue({InputEvent::Type::KeyDown, {}, KeyCode::Escape});
+    if (at + 1 == frame) engine_->input().Queue({InputEvent::Type::KeyUp, {}, KeyCode::Escape});
+  }
+}
+
 void App::RunFrames() {
   Engine& engine = *engine_;
   int64_t frame = 0;
@@ -87,6 +95,7 @@ void App::RunFrames() {
     auto* clock = static_cast<SimulatedClock*>(&engine.clock());
     while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
       clock->Advance(options_.dt);
+      PressBackKeys(frame);
       engine.Step(options_.dt);
       ++frame;
     }
@@ -95,6 +104,7 @@ void App::RunFrames() {
   double last = engine.clock().RealSeconds();
   while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
     const double now = engine.clock().RealSeconds();
+    PressBackKeys(frame);
     engine.Step(now - last);
     last = now;
     ++frame;

@@ -18,6 +18,8 @@ class App {
  private:
   void ApplyServiceOptions();
   void RunFrames();
+  // Queues the back key of --press-back-at for this frame (down at N, up at N + 1).
+  void PressBackKeys(int64_t frame);
 
   AppOptions options_;
   std::unique_ptr<Engine> engine_;

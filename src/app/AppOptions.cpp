@@ -29,7 +29,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
       ->check(CLI::Range(0.0001, 1.0));
   uint64_t seed = 0;
   CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)");
-  app.add_option("--scene", options.startScene, "Start on this registered scene instead of the first one");
+  app.add_option("--scene", options.startScene,
+                 "Start on this registered scene instead of the first one (previews: DialogPreview, "
+                 "VideoAdPreview, InterstitialPreview, NativeAdPreview, PopViewPreview, "
+                 "SaveFailedDialogPreview, ReviewViewPreview, LeaderboardPreview)");
   app.add_option("--ads", options.ads, "How every rewarded video answers: ready, noready, nonet, fail, cancel")
       ->check(CLI::IsMember({"ready", "noready", "nonet", "fail", "cancel"}));
   app.add_option("--remote", options.remote, "Set a remote setting, KEY=VALUE (repeatable; wins over remote_settings.json)")
@@ -50,6 +53,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                           ->check(CLI::Range(1, 1000000));
   app.add_flag("--summary", options.summary,
                "Print one JSON line at exit: frames, each run's score, landed blocks and coins, best, coins, plays");
+  app.add_option("--press-back-at", options.pressBackAt,
+                 "Press the back key at frame N (repeatable); with nothing to close it opens the exit "
+                 "confirmation, e.g. --scene DialogPreview --press-back-at 40")
+      ->check(CLI::NonNegativeNumber);
   CLI::Option* noRender = app.add_flag("--no-render", options.noRender, "Headless without drawing (pure logic)");
   app.get_option("--screenshot")->excludes(noRender);
   std::string language;

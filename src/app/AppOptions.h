@@ -27,6 +27,7 @@ struct AppOptions {
   bool autoplay = false;   // the built-in player plays from the title screen on
   int runs = 0;            // with autoplay: quit once this many runs are back on the title screen
   bool summary = false;    // print one JSON line about the runs at exit
+  std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
   // The device language to report instead of the environment's (a stored choice still wins).
   std::optional<SystemLanguage> language;
 };

@@ -1,5 +1,7 @@
 #include "app/EngineDemoScene.h"
 
+#include "app/EngineDemoPhysics.h"
+
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -12,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "app/EngineDemoUi.h"
 
 namespace wobu {
 namespace {
@@ -153,6 +156,8 @@ void BuildEngineDemo(Scene&) {
   BuildCamera();
   BuildBackdrop();
   BuildTower();
+  BuildEngineDemoPhysicsAndParticles();
+  BuildEngineDemoUi();
 }
 
 }  // namespace

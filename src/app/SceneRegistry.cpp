@@ -1,6 +1,10 @@
 #include "app/SceneRegistry.h"
 
+#include "app/ArtGalleryScene.h"
+#include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
+#include "app/LanguageDemoScene.h"
+#include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
 #include "run/blocks/WobuTemplates.h"
@@ -12,10 +16,14 @@ void RegisterGameScenes(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   TemplateRegistry& templates = engine.templates();
   RegisterFrameworkScenes(scenes, templates);
+  RegisterLookTemplates(templates);
   RegisterWobuTemplates(templates);
   // The classic mode's screen with its dialogs and pop-ups.
   MainScene::Register(scenes, templates);
+  RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
+  RegisterDialogPreviewScenes(scenes);
+  RegisterLanguageDemoScene(scenes);
 }
 
 }  // namespace wobu

@@ -1,5 +1,7 @@
 #include "data/Const.h"
 
+#include "engine/platform/SystemLanguage.h"
+
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "data/GameData.h"
 #include "data/GameDataManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SystemLanguage.h"
 
 #ifndef WOBU_LINE_URL
 #define WOBU_LINE_URL ""
@@ -57,14 +60,7 @@ Const::DeviceFacts DesktopFacts() {
   }
   if (facts.model.empty()) facts.model = "Desktop";
   if (facts.operatingSystem.empty()) facts.operatingSystem = "Linux";
-  std::string locale;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* v = std::getenv(name); v && *v) {
-      locale = v;
-      break;
-    }
-  }
-  facts.language = Const::LanguageFromLocale(locale);
+  facts.language = Const::DeviceLanguageDataType();
   return facts;
 }
 
@@ -74,20 +70,23 @@ void Const::SetDeviceFactsProvider(std::function<DeviceFacts()> provider) { Prov
 
 Const::DeviceFacts Const::GetDeviceFacts() { return Provider() ? Provider()() : DesktopFacts(); }
 
-LanguageDataType Const::LanguageFromLocale(const std::string& locale) {
-  std::string l = locale;
-  std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  std::replace(l.begin(), l.end(), '-', '_');
-  if (l.rfind("ja", 0) == 0) return LanguageDataType::Japan;
-  if (l.rfind("zh_", 0) == 0) {
-    const std::string region = l.substr(3);
-    if (region.rfind("hans", 0) == 0 || region.rfind("cn", 0) == 0 || region.rfind("sg", 0) == 0)
-      return LanguageDataType::ChinaCn;
-    if (region.rfind("hant", 0) == 0 || region.rfind("tw", 0) == 0 || region.rfind("hk", 0) == 0 ||
-        region.rfind("mo", 0) == 0)
-      return LanguageDataType::ChinaTw;
+namespace {
+
+LanguageDataType FromSystemLanguage(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::Japanese: return LanguageDataType::Japan;
+    case SystemLanguage::ChineseSimplified: return LanguageDataType::ChinaCn;
+    case SystemLanguage::ChineseTraditional: return LanguageDataType::ChinaTw;
+    default: return LanguageDataType::English;
   }
-  return LanguageDataType::English;
+}
+
+}  // namespace
+
+LanguageDataType Const::DeviceLanguageDataType() { return FromSystemLanguage(DeviceLanguage::Current()); }
+
+LanguageDataType Const::LanguageFromLocale(const std::string& locale) {
+  return FromSystemLanguage(DeviceLanguage::FromLocale(locale));
 }
 
 std::string Const::MailBody(const std::string& uuid, const DeviceFacts& device, const std::string& appVersion,

@@ -81,6 +81,8 @@ class Const {
   // The device language by the game's rule: Japanese, simplified and traditional Chinese
   // have their own tables; anything else, a plain "Chinese" too, is English.
   static LanguageDataType LanguageFromLocale(const std::string& locale);
+  // The same for the device language as the platform reports it (--language, else the locale).
+  static LanguageDataType DeviceLanguageDataType();
 
   // The body of the support mail for inquiry id `uuid` (CR LF line ends), with the record's
   // beginPlayTime, lastPlayedVersion and playCount.

@@ -65,6 +65,26 @@ const std::vector<GameReferences::Word>& GameReferences::UiWords() {
         {2001, "coin display format"},
         {5001, "coin reward text of a score line"},
         {Const::MailSubjectId, "support mail subject"},
+        // The framework's own dialogs, the message pop-up, the publisher's panels and the
+        // advertising overlay.
+        {10011, "leaderboard notice title"},
+        {10117, "OK buttons"},
+        {10314, "close buttons"},
+        {10805, "save-failed dialog: support mail"},
+        {10901, "exit confirmation"},
+        {10902, "yes buttons"},
+        {10903, "no buttons"},
+        {10904, "save-failed dialog"},
+        {10906, "review view"},
+        {10907, "review view: go"},
+        {10908, "review view: cancel"},
+        {10909, "leaderboard notice panel"},
+        {10910, "video ad overlay: label"},
+        {10911, "video ad overlay: skip"},
+        {10912, "video ad overlay: seconds to the reward"},
+        {10913, "ad tag"},
+        {10914, "save-failed dialog title"},
+        {10915, "the sponsored game's call to action"},
     };
     // Condition texts; 11 and 14 show localization terms instead.
     for (int c = 1; c <= 17; ++c) {
@@ -98,6 +118,9 @@ const std::vector<GameReferences::Term>& GameReferences::Terms() {
       {"Prop/Shield", "item-received panel"},
       {"Space/over", "mission condition text"},
       {"SlowDownContent2", "slow-down offer"},
+      {"SlownDownOverContent", "slow-down offer, end page"},
+      {"Time/Left", "remaining-time texts"},
+      {"Time/LeftShort", "remaining-time texts"},
       {"WatchVideoTimes", "event video goals"},
       {"PetDetail/Random", "pet detail"},
       {"PetDetail/Gravity", "pet detail"},

@@ -3,10 +3,20 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/ads/AdOverlay.h"
+#include "framework/dialogs/ApplicationExitConfirmDialogScene.h"
+#include "framework/dialogs/HuvrenPanelTemplates.h"
+#include "framework/dialogs/SaveFailedDialogScene.h"
 #include "framework/fade/FadeManager.h"
+#include "data/SpreadsheetDataManager.h"
 #include "framework/input/BackButtonManager.h"
+#include "framework/localization/LanguageManager.h"
+#include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
+#include "framework/sound/SoundManager.h"
 #include "services/HuvrenManager.h"
+#include "services/leaderboard/GameCenterManager.h"
+#include "services/remote/URemoteManager.h"
 
 namespace wobu {
 
@@ -15,11 +25,24 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
     GameObject::Create("TransitionManager")->AddComponent<TransitionManager>();
   });
 
+  scenes.Register("ApplicationExitConfirmDialog", BuildApplicationExitConfirmDialog);
+  scenes.Register("SaveFailedDialog", BuildSaveFailedDialog);
+  RegisterHuvrenPanelTemplates(templates);
+
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {
+    // The tables before the language, which loads its words from them.
+    root.AddComponent<SpreadsheetDataManager>();
+    root.AddComponent<LanguageManager>();
+    root.AddComponent<SoundManager>();
     root.AddComponent<HuvrenManager>();
     root.AddComponent<BackButtonManager>();
     root.AddComponent<FadeManager>();
+    root.AddComponent<URemoteManager>();
+    root.AddComponent<GameCenterManager>();
+    // The publisher's message pop-ups and the advertising overlay, above every scene.
+    root.AddComponent<PopViewPresenter>();
+    root.AddComponent<AdOverlay>();
   });
 }
 

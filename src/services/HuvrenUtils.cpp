@@ -6,9 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "services/HuvrenPopView.h"
 #include "services/device/Links.h"
 #include "services/device/UrlOpener.h"
+#include "services/popup/PopViewQueue.h"
 #include "services/remote/RemoteSettings.h"
 
 namespace wobu {
@@ -114,13 +114,18 @@ std::optional<std::string> HuvrenUtils::CountDownTimeShortString(const DateTime&
   return std::to_string(total) + "s";
 }
 
+void HuvrenUtils::ShowPopView(std::function<void()> onClosed, int, const std::string& text, int, int) {
+  PopViewQueue::Push(text, std::move(onClosed));
+}
+
+void HuvrenUtils::AddReviewLog() {
+  SetInt(ReviewLogKey, GetInt(ReviewLogKey, 0) + 1);
+}
+
 void HuvrenUtils::OpenReviewURL() { UrlOpener::Open(Links::ReviewUrl()); }
 void HuvrenUtils::OpenPrivacyURL() { UrlOpener::Open(Links::PrivacyUrl()); }
 void HuvrenUtils::openOppoGameCenter() { UrlOpener::Open(Links::ChannelGameCenterUrl()); }
+void HuvrenUtils::OpenFollowUs() { UrlOpener::Open(Links::FollowUsUrl()); }
 
-void HuvrenUtils::ShowPopView(std::function<void()> onClosed, int /*style*/, const std::string& text, int /*buttons*/,
-                              int /*icon*/) {
-  HuvrenPopView::Show(text, std::move(onClosed));
-}
 
 }  // namespace wobu

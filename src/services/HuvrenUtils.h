@@ -45,13 +45,20 @@ class HuvrenUtils {
   // The largest unit only: "2d", "3h", "12m", "40s", or nothing once `end` has passed.
   static std::optional<std::string> CountDownTimeShortString(const DateTime& end);
 
-  // The publisher's message pop-up: shows `text` and runs `onClosed` (when given) once the player
-  // closes it. The three numbers are the bridge's style arguments; the game passes 0, 1, 0.
-  static void ShowPopView(std::function<void()> onClosed, int style, const std::string& text, int buttons, int icon);
+  // The publisher's message pop-up: shows `text` with an OK button and runs `onClosed` (may be
+  // empty) when the player closes it. A pop-up asked for while another is open waits its turn.
+  // The game always passes 0, 1 and 0 for the other three arguments (the pop-up's style).
+  static void ShowPopView(std::function<void()> onClosed, int type, const std::string& text, int buttons, int extra);
+
+  // Tells the publisher a review prompt was shown ("Huvren_REVIEW_LOG", a count).
+  static constexpr const char* ReviewLogKey = "Huvren_REVIEW_LOG";
+  static void AddReviewLog();
 
   static void OpenReviewURL();
   static void OpenPrivacyURL();
   static void openOppoGameCenter();
+  // The SDK's follow-us view (the studio's social page, "url_follow_us").
+  static void OpenFollowUs();
 };
 
 }  // namespace wobu

@@ -16,6 +16,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace wobu {
 namespace {
@@ -67,6 +69,32 @@ TEST(AnimationBindingTest, ClipsTintAndSwapSpriteRenderers) {
   }
   Paths::SetAssetRoots(oldRoots);
   fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace wobu
+
+namespace wobu {
+namespace {
+
+// Dialogs fade their dim and texts with colour curves on UI graphics.
+TEST(AnimationBindingTest, ClipsFadeUiGraphicsToo) {
+  Harness h;
+  LogCapture logs;
+  auto clip = std::make_shared<AnimationClip>();
+  clip->SetLength(1.0f);
+  clip->SetCurve("Dim", AnimatedProperty::ColorA, AnimationCurve::Linear(0, 0, 1, 0.5f));
+  clip->SetCurve("Dim", AnimatedProperty::ColorR, AnimationCurve::Constant(0, 1, 0.25f));
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddLayer("Base Layer").AddState("Open", clip);
+  GameObject* root = GameObject::CreateWith(std::make_unique<RectTransform>(), "Dialog", nullptr);
+  auto* image = GameObject::CreateWith(std::make_unique<RectTransform>(), "Dim", root->transform())->AddComponent<Image>();
+  image->SetColor({0, 0, 0, 1});
+  root->AddComponent<Animator>()->SetController(controller);
+  h.RunSeconds(0.5);
+  EXPECT_NEAR(image->color().a, 0.25f, 0.03f);
+  EXPECT_FLOAT_EQ(image->color().r, 0.25f);
+  EXPECT_EQ(logs.Count(LogLevel::Warning, "nothing to take it"), 0);
 }
 
 }  // namespace

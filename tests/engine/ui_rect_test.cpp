@@ -103,6 +103,20 @@ TEST(UiRect, ReparentingWithoutKeepingWorldKeepsAnchoredValues) {
   EXPECT_NEAR(item->anchoredPosition().x, 425, 1e-3f);
 }
 
+TEST(UiRect, ResizedScreenLaysTheCanvasOutAgain) {
+  UiFixture f;
+  Canvas* canvas = f.MakeCanvas();
+  RectTransform* bar = UiFixture::MakeRect("Bar", canvas, {}, {0, 100});
+  bar->SetAnchors({0, 1}, {1, 1});
+  bar->SetPivot({0.5f, 1});
+  f.harness.Frame();
+  EXPECT_TRUE(RectNear(bar->worldRect(), {0, 1234, 750, 100}));
+  f.module->ResizeOffscreen(375, 812);  // a narrower, taller phone: scale 0.5 by width
+  f.harness.Frame();
+  EXPECT_TRUE(RectNear(bar->worldRect(), {0, 762, 375, 50}));
+  EXPECT_NEAR(canvas->currentScaleFactor(), 0.5f, 1e-4f);
+}
+
 TEST(UiRect, CameraCanvasFillsTheCamerasView) {
   UiFixture f;
   Camera* cam = f.MakeCamera(Color::black(), 6.67f, {0, 0, -10});

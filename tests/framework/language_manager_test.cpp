@@ -7,6 +7,9 @@
 #include "data/GameReferences.h"
 #include "core/FloatExtentions.h"
 #include "engine/base/Log.h"
+#include "engine/object/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/FrameworkScenes.h"
 
 namespace wobu {
 namespace {
@@ -229,6 +232,30 @@ TEST(LanguageManagerTest, ChangingTheLanguageStoresItAndKeepsThePackageInStep) {
   EXPECT_FALSE(lm->ChangeLanguage(LanguageDataType::Count));
   EXPECT_EQ(log.Count(LogLevel::Error, "no language"), 1);
   EXPECT_EQ(lm->languageDataType(), LanguageDataType::ChinaCn);
+}
+
+// The persistent start-up object carries the language across screens.
+TEST(LanguageManagerTest, ThePersistentObjectHoldsTheLanguage) {
+  test::ScopedDataDir data;
+  KemriStorageManager::Reset();
+  DeviceLanguage::SetOverride(SystemLanguage::ChineseSimplified);
+  {
+    Harness h;
+    SceneManager& scenes = h.engine().scenes();
+    RegisterFrameworkScenes(scenes, h.engine().templates());
+    scenes.Register("Main", [](Scene&) {});
+    scenes.LoadScene("Main");
+    GameObject* persistent = TemplateRegistry::Current().Find("DontDestroyObject").Instantiate();
+    DontDestroyOnLoad(persistent);
+    scenes.LoadScene("Main");
+    h.Frames(2);
+    LanguageManager* lm = LanguageManager::Instance();
+    ASSERT_NE(lm, nullptr);
+    EXPECT_EQ(lm->gameObject(), persistent);
+    EXPECT_EQ(lm->GetWordUI(10001), "开始");
+  }
+  DeviceLanguage::SetOverride(std::nullopt);
+  KemriStorageManager::Reset();
 }
 
 }  // namespace

@@ -7,9 +7,15 @@
 #include "LocalizationTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/ChangeFont.h"
 #include "framework/localization/SpriteLocalizer.h"
+#include "framework/localization/TextLocalizer.h"
+#include "framework/localization/TextWithFontChanger.h"
 
 namespace wobu {
 namespace {
@@ -76,6 +82,104 @@ TEST(SpriteLocalizerTest, PicksThePictureOfTheLanguageAndJapaneseKeepsTheAuthore
     EXPECT_EQ(p.Title(), c.title) << ToString(c.type);
     EXPECT_EQ(p.Logo(), c.logo) << ToString(c.type);
     EXPECT_EQ(log.Count(LogLevel::Warning, "sprite"), c.warnings) << ToString(c.type);
+  }
+}
+
+template <typename T>
+T* MakeText(const std::string& name, GameObject* parent) {
+  GameObject* go = GameObject::CreateWith(std::make_unique<RectTransform>(), name, parent->transform());
+  return go->AddComponent<T>();
+}
+
+TEST(TextLocalizerTest, FillsItsTextsInTheLanguageAndTheTextsTakeItsFace) {
+  struct Case {
+    LanguageDataType type;
+    const char* start;
+    FontScript script;
+  };
+  const std::vector<Case> cases = {
+      {LanguageDataType::Japan, "スタート", FontScript::Japanese},
+      {LanguageDataType::English, "Start", FontScript::Japanese},
+      {LanguageDataType::ChinaCn, "开始", FontScript::SimplifiedChinese},
+      {LanguageDataType::ChinaTw, "開始", FontScript::TraditionalChinese},
+  };
+  for (const Case& c : cases) {
+    LocalizedGame game;
+    game.StoreChoice(static_cast<int32_t>(c.type));
+    LanguageManager* lm = game.MakeManager();
+
+    // As a scene builder makes it: the fields are set before the screen wakes.
+    GameObject* screen = GameObject::CreateWith(std::make_unique<RectTransform>(), "Screen", nullptr);
+    screen->SetActive(false);
+    auto* button = MakeText<TextWithFontChanger>("StartLabel", screen);
+    auto* hint = MakeText<TextWithFontChanger>("StartHint", screen);
+    auto* best = MakeText<TextWithFontChanger>("BestLabel", screen);
+    auto* removed = MakeText<TextWithFontChanger>("Removed", screen);
+    auto* broken = MakeText<TextWithFontChanger>("Broken", screen);
+    best->SetText("authored");
+    auto* localizer = screen->AddComponent<TextLocalizer>();
+    localizer->localizeDataArray = {
+        {{{10001, {button, removed, hint}}, {10003, {best}}}},
+        {{{987654, {broken}}}},
+    };
+    DestroyImmediate(removed->gameObject());
+    LogCapture log;
+    screen->SetActive(true);
+    game.h.Frame();
+
+    EXPECT_EQ(button->text(), c.start) << ToString(c.type);
+    EXPECT_EQ(hint->text(), c.start);
+    EXPECT_EQ(best->text(), lm->GetWordUI(10003));
+    EXPECT_NE(best->text(), "authored");
+    EXPECT_EQ(broken->text(), " ") << "a missing word keeps the line's height";
+    EXPECT_EQ(log.Count(LogLevel::Error, "ID:987654"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 1) << "the texts that are gone are skipped";
+    for (Text* t : {static_cast<Text*>(button), static_cast<Text*>(best)})
+      EXPECT_EQ(t->script, c.script) << ToString(c.type);
+    EXPECT_EQ(Text::defaultScript(), c.script) << "texts without a face of their own follow too";
+  }
+}
+
+// A scene whose screen is built before its language manager: the texts still get their words.
+TEST(TextLocalizerTest, AScreenBuiltBeforeItsManagerStillGetsItsWords) {
+  LocalizedGame game(SystemLanguage::Japanese);
+  game.h.engine().scenes().Register("Screen", [](Scene&) {
+    GameObject* screen = GameObject::CreateWith(std::make_unique<RectTransform>(), "Screen", nullptr);
+    auto* label = MakeText<TextWithFontChanger>("StartLabel", screen);
+    screen->AddComponent<TextLocalizer>()->localizeDataArray = {{{{10001, {label}}}}};
+    GameObject::Create("Language")->AddComponent<LanguageManager>();
+  });
+  LogCapture log;
+  game.h.engine().scenes().LoadScene("Screen", LoadSceneMode::Additive);
+  game.h.Frame();
+  auto* label = GameObject::Find("StartLabel")->GetComponent<TextWithFontChanger>();
+  EXPECT_EQ(label->text(), "スタート");
+  EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+}
+
+TEST(ChangeFontTest, TakesTheFontOfThePackagesLanguage) {
+  struct Case {
+    LanguageDataType type;
+    FontScript script;
+  };
+  const std::vector<Case> cases = {
+      {LanguageDataType::Japan, FontScript::Japanese},
+      {LanguageDataType::English, FontScript::Korean},  // an authored choice, to see which field is used
+      {LanguageDataType::ChinaCn, FontScript::SimplifiedChinese},
+      {LanguageDataType::ChinaTw, FontScript::TraditionalChinese},
+  };
+  for (const Case& c : cases) {
+    LocalizedGame game;
+    LocalizationManager::SetCurrentLanguage(c.type);
+    GameObject* root = GameObject::CreateWith(std::make_unique<RectTransform>(), "Root", nullptr);
+    root->SetActive(false);
+    Text* text = MakeText<Text>("Rich", root);
+    auto* changer = text->gameObject()->AddComponent<ChangeFont>();
+    changer->English = FontAsset{"authored", FontScript::Korean};
+    root->SetActive(true);
+    game.h.Frame();
+    EXPECT_EQ(text->script, c.script) << ToString(c.type);
+    EXPECT_EQ(changer->FontFor("Klingon").script, FontScript::Korean) << "any other language takes English";
   }
 }
 

@@ -65,7 +65,6 @@ inline void ResetRunStatics() {
   WobuManager::getPetRandom = 0.79999995f;
   WobuManager::landList.clear();
   WobuManager::firstInitFlg = true;
-  WobuManager::firstLaunchSource = nullptr;
 }
 
 class RunFixture {

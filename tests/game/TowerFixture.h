@@ -67,16 +67,16 @@ class TowerTest : public ::testing::Test {
     WobuManager::getPetRandom = 0.79999995f;
     WobuManager::landList.clear();
     WobuManager::firstInitFlg = true;
-    WobuManager::firstLaunchSource = nullptr;
     WobuSettings::Instance()->gameModel = GameModel::Default;
+    WobuTemplates::codeControllersOnly = true;
     RegisterWobuTemplates(h.engine().templates());
     tables = GameObject::Create("Tables")->AddComponent<SpreadsheetDataManager>();
     manager = NewManager();
   }
 
   void TearDown() override {
+    WobuTemplates::codeControllersOnly = false;
     WobuSettings::Instance()->gameModel = GameModel::Default;
-    WobuManager::firstLaunchSource = nullptr;
     WobuManager::landList.clear();
     RemoteSettings::Instance().Clear();
     GameDataManager::Reset();

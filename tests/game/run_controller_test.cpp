@@ -12,7 +12,8 @@
 #include "run/controller/RunUi.h"
 #include "data/tables/AvatarData.h"
 #include "run/score/GameLogic.h"
-#include "services/HuvrenPopView.h"
+#include "services/HuvrenUtils.h"
+#include "services/popup/PopViewQueue.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace wobu::run_test {
@@ -70,14 +71,14 @@ TEST(RunTapRule, ATapOnAnyUiElementNeverJumps) {
                                    Color(1, 0, 0, 0.5f), false, true);
       (void)target;
     }
-    if (c.popUp) HuvrenPopView::Show("hello", nullptr);
-    f.h.Frame();
+    if (c.popUp) HuvrenUtils::ShowPopView(nullptr, 0, "hello", 1, 0);
+    f.h.Frames(3);
     if (c.space) f.h.PressKey(KeyCode::Space);
     else f.h.Tap({375, 667});
     f.h.Frame();
     EXPECT_EQ(f.girl().IsJumping(), c.jumps);
     EXPECT_EQ(f.gm->CheckTap(375, 667), !(c.overUi || c.popUp));
-    if (HuvrenPopView* pop = HuvrenPopView::Current()) pop->Close();
+    PopViewQueue::Clear();
   }
 }
 
@@ -198,11 +199,11 @@ TEST(RunContinue, TheVideosOutcomesDecideTheRun) {
     TimeManager::Instance()->Stop();
     const int ads = GameDataManager::GameData().adCount;
     f.gm->OnContinueVideo(c.status);
-    HuvrenPopView* pop = HuvrenPopView::Current();
+    const PopViewQueue::Request* pop = PopViewQueue::Current();
     if (c.notice) {
       ASSERT_NE(pop, nullptr);
-      EXPECT_EQ(pop->text(), LocalizationManager::GetTermTranslation(c.notice));
-      pop->Close();
+      EXPECT_EQ(pop->text, LocalizationManager::GetTermTranslation(c.notice));
+      PopViewQueue::CloseCurrent();
       // Closing the notice goes on to the offers, and the end of the run at normal speed.
       EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
       EXPECT_EQ(f.gm->state, GameState::Result);

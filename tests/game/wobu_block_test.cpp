@@ -4,7 +4,6 @@
 #include "TowerFixture.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/ShapeRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VectorImage.h"
@@ -214,8 +213,8 @@ class GhostTest : public TowerTest {
   }
   // The alpha of the ghost's body part.
   static float BodyAlpha(FlyingObject* f) {
-    for (ShapeRenderer* s : f->gameObject()->GetComponentsInChildren<ShapeRenderer>())
-      if (s->gameObject()->name() == "Front" || s->gameObject()->name() == "Body") return s->color().a;
+    for (SpriteRenderer* s : f->gameObject()->GetComponentsInChildren<SpriteRenderer>())
+      if (s->gameObject()->name() == "Body") return s->color().a;
     return -1.0f;
   }
 };
@@ -223,7 +222,7 @@ class GhostTest : public TowerTest {
 TEST_F(GhostTest, DisappearingGhostFadesOutAndIsVisibleOnceStopped) {
   auto* ghost = SpawnGhost<DisappearGhost>(WobuType::DisappearGhost, 0.2f, 0.4f);
   ASSERT_NE(ghost, nullptr);
-  ASSERT_FALSE(ghost->spriteMeshList.empty());
+  ASSERT_FALSE(ghost->spriteRendererList.empty());
   const float own = BodyAlpha(ghost);
   EXPECT_GT(own, 0.5f);
   h.RunSeconds(0.15);
@@ -233,10 +232,10 @@ TEST_F(GhostTest, DisappearingGhostFadesOutAndIsVisibleOnceStopped) {
   EXPECT_GT(BodyAlpha(ghost), 0.01f);
   h.RunSeconds(0.3);
   EXPECT_FLOAT_EQ(BodyAlpha(ghost), 0.01f);
-  for (auto& [part, color] : ghost->spriteMeshList) EXPECT_EQ(part->color(), GhostFade::InvisibleColor());
+  for (auto& [part, color] : ghost->spriteRendererList) EXPECT_EQ(part->color(), GhostFade::InvisibleColor());
 
   ASSERT_TRUE(h.RunUntil([&] { return !ghost->IsMoving(); }, 200));
-  for (auto& [part, color] : ghost->spriteMeshList) EXPECT_EQ(part->color(), color);
+  for (auto& [part, color] : ghost->spriteRendererList) EXPECT_EQ(part->color(), color);
 }
 
 TEST_F(GhostTest, AppearingGhostStartsNearInvisibleAndLandingRestoresItWithItsFace) {
@@ -250,10 +249,10 @@ TEST_F(GhostTest, AppearingGhostStartsNearInvisibleAndLandingRestoresItWithItsFa
       VectorImage::Parse(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"></svg>)", "face"));
   ghost->stopFaceSprite = face;
   ghost->Landing(LandingType::Center, false);
-  for (auto& [part, color] : ghost->spriteMeshList) EXPECT_EQ(part->color(), color);
+  for (auto& [part, color] : ghost->spriteRendererList) EXPECT_EQ(part->color(), color);
   EXPECT_EQ(ghost->faceSpriteRenderer->sprite(), face);
   h.RunSeconds(1.0);
-  for (auto& [part, color] : ghost->spriteMeshList) EXPECT_EQ(part->color(), color) << "the fade was cancelled";
+  for (auto& [part, color] : ghost->spriteRendererList) EXPECT_EQ(part->color(), color) << "the fade was cancelled";
 }
 
 TEST_F(GhostTest, ZeroDurationFadeEndsInOneStepAndFailGhostsRestoreOnStop) {

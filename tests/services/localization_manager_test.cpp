@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
+#include "services/localization/AdNotice.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/ScopedDataDir.h"
 
@@ -66,6 +67,22 @@ TEST_F(PackageTest, AnUnreadableTermTableGivesNamesAndIsTriedAgain) {
   EXPECT_EQ(log.Lines().size(), 1u) << "one line for the table, none per term";
   Paths::SetAssetRoots(roots);
   EXPECT_EQ(LocalizationManager::GetTermTranslation("AD/BREAK"), "The video did not finish, so there is no reward.");
+}
+
+TEST_F(PackageTest, VideoFailuresMapToTheirNotices) {
+  using S = HuvrenVideoStatus;
+  struct Case {
+    S status;
+    std::optional<std::string> term;
+  };
+  const std::vector<Case> cases = {
+      {S::NONET, "AD/NONET"}, {S::NOREADY, "AD/NOREADY"}, {S::FAIL, "AD/BREAK"}, {S::CANCEL, "AD/BREAK"},
+      {S::SUCCESS, std::nullopt}, {S::SHOW, std::nullopt}, {S::CLOSE, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AdNotice::TermOf(c.status), c.term) << ToString(c.status);
+  LocalizationManager::SetCurrentLanguage(LanguageDataType::ChinaTw);
+  EXPECT_EQ(AdNotice::TextOf(S::NOREADY), "暫時沒有可播放的影片，請稍後再試。");
+  EXPECT_EQ(AdNotice::TextOf(S::SUCCESS), std::nullopt);
 }
 
 }  // namespace

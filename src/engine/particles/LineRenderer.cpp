@@ -4,8 +4,6 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/particles/StripMesh.h"
-#include "engine/render/Graphics.h"
 
 namespace wobu {
 
@@ -41,25 +39,6 @@ void LineRenderer::BuildStrip(std::vector<StripVertex>& out) const {
     const float u = total > 0 ? along / total : static_cast<float>(i) / static_cast<float>(points.size() - 1);
     out.push_back({points[i], widthCurve.Evaluate(u) * widthMultiplier, colorGradient.Evaluate(u)});
   }
-}
-
-bool LineRenderer::GetWorldBounds(Rect& bounds) const {
-  std::vector<StripVertex> strip;
-  BuildStrip(strip);
-  // Nothing to draw: an empty box that no camera sees.
-  if (!StripMesh::Bounds(strip, bounds)) bounds = {};
-  return true;
-}
-
-void LineRenderer::Draw(Graphics& graphics) {
-  std::vector<StripVertex> strip;
-  BuildStrip(strip);
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  StripMesh::Build(strip.data(), static_cast<int>(strip.size()), vertices, indices);
-  if (!indices.empty())
-    graphics.DrawTriangles(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
 }
 
 }  // namespace wobu

@@ -5,13 +5,13 @@
 #include "engine/animation/Gradient.h"
 #include "engine/math/Vector3.h"
 #include "engine/particles/StripVertex.h"
-#include "engine/render/Renderer.h"
+#include "engine/particles/StripRenderer.h"
 
 namespace wobu {
 
 // A ribbon through given points, in world space or the object's own. Width and colour run
 // from the first point (0) to the last (1) by length; `loop` joins the last point to the first.
-class LineRenderer : public Renderer {
+class LineRenderer : public StripRenderer {
  public:
   bool useWorldSpace = true;
   bool loop = false;
@@ -31,10 +31,8 @@ class LineRenderer : public Renderer {
   const std::vector<Vector3>& positions() const { return positions_; }
 
   // World space, first point first (and the first again at the end of a loop); empty below 2.
-  void BuildStrip(std::vector<StripVertex>& out) const;
+  void BuildStrip(std::vector<StripVertex>& out) const override;
 
-  bool GetWorldBounds(Rect& bounds) const override;
-  void Draw(Graphics& graphics) override;
 
  private:
   std::vector<Vector3> positions_;

@@ -4,8 +4,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/particles/ParticleModule.h"
-#include "engine/particles/StripMesh.h"
-#include "engine/render/Graphics.h"
 
 namespace wobu {
 
@@ -46,25 +44,6 @@ void TrailRenderer::BuildStrip(std::vector<StripVertex>& out) const {
   }
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) out.push_back(vertex(it->position, it->age));
   if (out.size() - before < 2) out.resize(before);
-}
-
-bool TrailRenderer::GetWorldBounds(Rect& bounds) const {
-  std::vector<StripVertex> strip;
-  BuildStrip(strip);
-  // Nothing to draw: an empty box that no camera sees.
-  if (!StripMesh::Bounds(strip, bounds)) bounds = {};
-  return true;
-}
-
-void TrailRenderer::Draw(Graphics& graphics) {
-  std::vector<StripVertex> strip;
-  BuildStrip(strip);
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  StripMesh::Build(strip.data(), static_cast<int>(strip.size()), vertices, indices);
-  if (!indices.empty())
-    graphics.DrawTriangles(vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
 }
 
 }  // namespace wobu

@@ -6,7 +6,7 @@
 #include "engine/animation/Gradient.h"
 #include "engine/math/Vector3.h"
 #include "engine/particles/StripVertex.h"
-#include "engine/render/Renderer.h"
+#include "engine/particles/StripRenderer.h"
 
 namespace wobu {
 
@@ -14,7 +14,7 @@ namespace wobu {
 // position is added once it has moved `minVertexDistance` from the last point, and points older
 // than `time` seconds (scaled time) fall away. Width and colour run from the head at the object
 // (0) to the tail (1) by age.
-class TrailRenderer : public Renderer {
+class TrailRenderer : public StripRenderer {
  public:
   struct Point {
     Vector3 position;  // world space
@@ -45,13 +45,11 @@ class TrailRenderer : public Renderer {
   // Ages the points and adds the object's position; the engine calls it each frame.
   void Advance(float deltaSeconds);
   // Head first (the object's own position while emitting), world space; empty below 2 points.
-  void BuildStrip(std::vector<StripVertex>& out) const;
+  void BuildStrip(std::vector<StripVertex>& out) const override;
 
   // A trail that was away starts afresh rather than streaking from where it was.
   void OnEnable() override { Clear(); }
 
-  bool GetWorldBounds(Rect& bounds) const override;
-  void Draw(Graphics& graphics) override;
 
  private:
   std::deque<Point> points_;

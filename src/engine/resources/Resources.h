@@ -7,11 +7,11 @@
 
 #include "engine/object/Template.h"
 #include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace wobu {
 
-class Sprite;
-class Texture;
 
 // A text file as loaded (data tables, word lists, looks).
 struct TextAsset {

@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace wobu {
 namespace {
@@ -24,27 +25,56 @@ std::vector<Canvas*>& Enabled() {
   return canvases;
 }
 
-bool SortsOnItsOwn(const GameObject* go) {
-  const Canvas* c = go->GetComponent<Canvas>();
-  return c && c->enabled() && c->overrideSorting;
+// What one object of a UI tree holds, gathered in one pass over its components.
+struct NodeParts {
+  bool sortsOnItsOwn = false;  // a nested canvas that draws by itself
+  bool mask = false;
+  std::vector<CanvasGroup*> groups;
+  std::vector<Graphic*> graphics;
+};
+
+void Gather(const GameObject* go, NodeParts& parts) {
+  parts.sortsOnItsOwn = false;
+  parts.mask = false;
+  parts.groups.clear();
+  parts.graphics.clear();
+  ForEachUiComponent(
+      go,
+      [&](UIBehaviour& ui) {
+        const uint32_t roles = ui.uiRoles();
+        if (roles & UIBehaviour::kGraphic) parts.graphics.push_back(static_cast<Graphic*>(&ui));
+        if ((roles & UIBehaviour::kCanvasGroup) && ui.enabled()) parts.groups.push_back(static_cast<CanvasGroup*>(&ui));
+        if ((roles & UIBehaviour::kRectMask) && ui.enabled()) parts.mask = true;
+      },
+      [&](Component& c) {
+        if (auto* canvas = dynamic_cast<Canvas*>(&c); canvas && canvas->enabled() && canvas->overrideSorting)
+          parts.sortsOnItsOwn = true;
+      });
 }
 
 void DrawTree(GameObject* go, Graphics& g, UiDrawContext ctx, bool isRoot) {
   if (!go->activeInHierarchy()) return;
-  if (!isRoot && SortsOnItsOwn(go)) return;
-  for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-    if (!group->enabled()) continue;
+  NodeParts parts;
+  Gather(go, parts);
+  if (!isRoot && parts.sortsOnItsOwn) return;
+  for (CanvasGroup* group : parts.groups)
     ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
-  }
   if (ctx.alpha <= 0.001f) return;
   auto* rt = dynamic_cast<RectTransform*>(go->transform());
-  const RectMask2D* mask = go->GetComponent<RectMask2D>();
-  const bool clip = rt && mask && mask->enabled();
-  if (clip) g.PushClipRect(rt->worldRect());
-  const auto& components = go->components();
-  for (size_t i = 0; i < components.size(); ++i)
-    if (auto* graphic = dynamic_cast<Graphic*>(components[i].get()); graphic && graphic->enabled())
-      graphic->DrawGraphic(g, ctx);
+  const bool clip = rt && parts.mask;
+  if (clip) {
+    const Rect box = rt->worldRect();
+    g.PushClipRect(box);
+    const float x0 = std::max(box.x, ctx.visible.x), y0 = std::max(box.y, ctx.visible.y);
+    const float x1 = std::min(box.xMax(), ctx.visible.xMax()), y1 = std::min(box.yMax(), ctx.visible.yMax());
+    ctx.visible = {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+  }
+  for (Graphic* graphic : parts.graphics) {
+    if (!graphic->enabled()) continue;
+    // Out of sight (a page scrolled away, a row outside its list): not drawn at all.
+    if (rt && graphic->DrawsInsideRect() && !rt->worldRect().Overlaps(ctx.visible)) continue;
+    graphic->DrawGraphic(g, ctx);
+  }
   const auto& children = go->children();
   for (size_t i = 0; i < children.size(); ++i) DrawTree(children[i].get(), g, ctx, false);
   if (clip) g.PopClipRect();
@@ -58,21 +88,17 @@ struct HitWalk {
   int order;
   int depth = 0;
   std::vector<RaycastResult>* out;
+  NodeParts parts;
 
   void Visit(GameObject* go, bool blocks, bool isRoot) {
     if (!go->activeInHierarchy()) return;
-    if (!isRoot && SortsOnItsOwn(go)) return;
-    for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    Gather(go, parts);
+    if (!isRoot && parts.sortsOnItsOwn) return;
+    for (CanvasGroup* group : parts.groups)
       blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-    }
     auto* rt = dynamic_cast<RectTransform*>(go->transform());
-    const RectMask2D* mask = go->GetComponent<RectMask2D>();
-    if (rt && mask && mask->enabled() && !rt->ContainsWorldPoint(world)) return;
-    const auto& components = go->components();
-    for (size_t i = 0; i < components.size(); ++i) {
-      auto* graphic = dynamic_cast<Graphic*>(components[i].get());
-      if (!graphic) continue;
+    if (rt && parts.mask && !rt->ContainsWorldPoint(world)) return;
+    for (Graphic* graphic : parts.graphics) {
       ++depth;
       if (!blocks || !graphic->enabled() || !graphic->raycastTarget || !graphic->Raycast(world)) continue;
       RaycastResult r;
@@ -262,6 +288,13 @@ void Canvas::Draw(Graphics& g) {
     ctx.pixelScale = root->scale_;
   }
   if (!(ctx.pixelScale > 0.01f)) ctx.pixelScale = 0.01f;
+  if (mode == CanvasRenderMode::ScreenSpaceOverlay) {
+    ctx.visible = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  } else if (const Camera* cam = g.camera()) {
+    ctx.visible = cam->worldRect();
+  } else {
+    ctx.visible = {-1e9f, -1e9f, 2e9f, 2e9f};
+  }
   DrawTree(gameObject(), g, ctx, true);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object/Component.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace wobu {
 
@@ -7,8 +7,10 @@ namespace wobu {
 // below it, `interactable` false makes every control below non-interactable, `blocksRaycasts`
 // false makes the ray cast pass through it. `ignoreParentGroups` stops the groups above from
 // applying here.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public UIBehaviour {
  public:
+  uint32_t uiRoles() const override { return kCanvasGroup; }
+
   float alpha = 1.0f;
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;

@@ -140,26 +140,25 @@ void EventSystem::Process() {
 
 void EventSystem::SetHovered(GameObject* target) {
   if (target == pointer_.pointerEnter.Get() && (target || hovered_.empty())) return;
-  std::vector<GameObject*> chain;
-  for (GameObject* g = target; g; g = g->parent()) chain.push_back(g);
+  // Handlers may destroy objects: hold everything by reference.
+  std::vector<Ref<GameObject>> chain;
+  for (GameObject* g = target; g; g = g->parent()) chain.emplace_back(g);
   // Leave what is no longer under the pointer, deepest first.
   std::vector<Ref<GameObject>> old = hovered_;
   for (auto& ref : old) {
     GameObject* g = ref.Get();
-    if (!g || std::find(chain.begin(), chain.end(), g) != chain.end()) continue;
+    if (!g || std::any_of(chain.begin(), chain.end(), [&](const Ref<GameObject>& r) { return r.Get() == g; })) continue;
     ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
   }
-  pointer_.pointerEnter = target;
-  std::vector<Ref<GameObject>> now;
-  for (GameObject* g : chain) now.emplace_back(g);
-  for (GameObject* g : chain) {
+  pointer_.pointerEnter = chain.empty() ? Ref<GameObject>() : chain.front();
+  for (auto& ref : chain) {
+    GameObject* g = ref.Get();
+    if (!g) continue;
     const bool was = std::any_of(old.begin(), old.end(), [&](const Ref<GameObject>& r) { return r.Get() == g; });
     if (was) continue;
-    Ref<GameObject> keep = g;
     ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
-    if (!keep) break;
   }
-  hovered_ = std::move(now);
+  hovered_ = std::move(chain);
 }
 
 void EventSystem::Press(Vector2 p) {
@@ -170,7 +169,7 @@ void EventSystem::Press(Vector2 p) {
   const RaycastResult hit = FirstHit(p);
   pointer_.pointerCurrentRaycast = hit;
   SetHovered(hit.gameObject.Get());
-  GameObject* target = hit.gameObject.Get();
+  Ref<GameObject> target = hit.gameObject;
   pointer_.eligibleForClick = true;
   pointer_.delta = {};
   pointer_.dragging = false;
@@ -179,11 +178,11 @@ void EventSystem::Press(Vector2 p) {
   pointer_.pointerPressRaycast = hit;
   pointer_.used = false;
   pressed_ = true;
-  GameObject* pressedObject = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-      target, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
-  if (!pressedObject) pressedObject = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+  Ref<GameObject> pressedObject = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+      target.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+  if (!pressedObject) pressedObject = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target.Get());
   const float now = Time::unscaledTime();
-  if (pressedObject && pressedObject == lastPress_.Get() && now - pointer_.clickTime < 0.3f) {
+  if (pressedObject && pressedObject.Get() == lastPress_.Get() && now - pointer_.clickTime < 0.3f) {
     ++pointer_.clickCount;
   } else {
     pointer_.clickCount = 1;
@@ -192,7 +191,7 @@ void EventSystem::Press(Vector2 p) {
   lastPress_ = pressedObject;
   pointer_.pointerPress = pressedObject;
   pointer_.rawPointerPress = target;
-  pointer_.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(target);
+  pointer_.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(target.Get());
   if (GameObject* drag = pointer_.pointerDrag.Get())
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
         drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
@@ -207,11 +206,13 @@ void EventSystem::Move(Vector2 p) {
   SetHovered(hit.gameObject.Get());
   if (!pressed_ || !pointer_.pointerDrag) return;
   GameObject* drag = pointer_.pointerDrag.Get();
+  bool began = false;
   if (!pointer_.dragging) {
     const float moved = (p - pointer_.pressPosition).magnitude();
     if (pointer_.useDragThreshold && moved < pixelDragThreshold) return;
     ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer_); });
     pointer_.dragging = true;
+    began = true;
   }
   // A drag takes the press away from a control it started on, so that control does not click.
   if (pointer_.pointerPress.Get() != pointer_.pointerDrag.Get()) {
@@ -221,13 +222,13 @@ void EventSystem::Move(Vector2 p) {
     pointer_.pointerPress = nullptr;
     pointer_.rawPointerPress = nullptr;
   }
-  if (GameObject* d = pointer_.pointerDrag.Get())
+  if (GameObject* d = pointer_.pointerDrag.Get(); d && (began || pointer_.IsPointerMoving()))
     ExecuteEvents::Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(pointer_); });
 }
 
 void EventSystem::Release(Vector2 p) {
   if (!pressed_) return;
-  if (!(p == pointer_.position) || pointer_.dragging) Move(p);
+  if (!(p == pointer_.position)) Move(p);
   pointer_.position = p;
   const RaycastResult hit = pointer_.pointerCurrentRaycast.isValid() && p == pointer_.pointerCurrentRaycast.screenPosition
                                 ? pointer_.pointerCurrentRaycast

@@ -1,8 +1,11 @@
 #pragma once
+#include "engine/animation/IColorTarget.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace wobu {
 
@@ -17,15 +20,21 @@ struct UiDrawContext {
   float pixelScale = 1.0f;
   // Product of the CanvasGroup alphas above the graphic.
   float alpha = 1.0f;
+  // What can be seen, in the drawing space: graphics wholly outside are skipped.
+  Rect visible;
 };
 
 // Base of everything a canvas draws (images, texts): a colour, whether the event system's ray
 // cast can hit it, and the tint a control's transition lays over it. Drawn by the canvas above it
 // in tree order (children over parents), in the canvas's space.
-class Graphic : public Behaviour, public ILayoutElement {
+class Graphic : public UIBehaviour, public ILayoutElement, public IColorTarget {
  public:
-  Color color() const { return color_; }
-  void SetColor(Color c) { color_ = c; }
+  uint32_t uiRoles() const override { return kGraphic | kLayoutElement; }
+  const ILayoutElement* layoutElement() const override { return this; }
+
+  // Also what colour and alpha curves of animation clips drive.
+  Color color() const override { return color_; }
+  void SetColor(Color c) override { color_ = c; }
   // Hit by RaycastAll (and so blocks taps) when enabled and active.
   bool raycastTarget = true;
 
@@ -44,6 +53,9 @@ class Graphic : public Behaviour, public ILayoutElement {
   // Whether a world point lies on this graphic (inside its rectangle).
   virtual bool Raycast(Vector3 worldPoint) const;
   virtual void DrawGraphic(Graphics& graphics, const UiDrawContext& context) = 0;
+  // Whether everything it draws lies inside its rectangle (so it can be skipped when that is out of
+  // sight).
+  virtual bool DrawsInsideRect() const { return true; }
 
   // Layout: graphics take part with no size of their own unless they override these.
   float minWidth() const override { return 0; }

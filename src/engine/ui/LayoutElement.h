@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object/Component.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace wobu {
 
@@ -19,8 +19,11 @@ class ILayoutElement {
 };
 
 // Sizes set by hand for a layout group's child, or keeps the child out of the layout.
-class LayoutElement : public Behaviour, public ILayoutElement {
+class LayoutElement : public UIBehaviour, public ILayoutElement {
  public:
+  uint32_t uiRoles() const override { return kLayoutElement; }
+  const ILayoutElement* layoutElement() const override { return this; }
+
   bool ignoreLayout = false;
 
   void SetMinWidth(float v) { minWidth_ = v; }

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/object/Component.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -22,8 +21,11 @@ struct RectOffset {
 // Base of the components that place their children (rows, columns, grids). The canvas runs them
 // before it draws and before a ray cast, parents first; they also report the size their
 // children need, for a ContentSizeFitter or an outer group.
-class LayoutGroup : public Behaviour, public ILayoutElement {
+class LayoutGroup : public UIBehaviour, public ILayoutElement {
  public:
+  uint32_t uiRoles() const override { return kLayoutGroup | kLayoutElement; }
+  const ILayoutElement* layoutElement() const override { return this; }
+
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace wobu {
 namespace {
@@ -12,23 +13,21 @@ void Fit(GameObject* go) {
   if (!go->activeInHierarchy()) return;
   const auto& children = go->children();
   for (size_t i = 0; i < children.size(); ++i) Fit(children[i].get());
-  for (ContentSizeFitter* f : go->GetComponents<ContentSizeFitter>())
-    if (f->enabled()) f->SetLayout();
+  ForEachUiComponent(go, [](UIBehaviour& ui) {
+    if ((ui.uiRoles() & UIBehaviour::kContentSizeFitter) && ui.enabled()) static_cast<ContentSizeFitter&>(ui).SetLayout();
+  });
 }
 
 void Arrange(GameObject* go) {
-  if (!go->activeInHierarchy()) return;
-  for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
-    if (g->enabled()) g->SetLayout();
+  // Objects made but never touched still sit where they were created: place them first.
+  if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) rt->Apply();
+  if (go->activeInHierarchy()) {
+    ForEachUiComponent(go, [](UIBehaviour& ui) {
+      if ((ui.uiRoles() & UIBehaviour::kLayoutGroup) && ui.enabled()) static_cast<LayoutGroup&>(ui).SetLayout();
+    });
+  }
   const auto& children = go->children();
   for (size_t i = 0; i < children.size(); ++i) Arrange(children[i].get());
-}
-
-void Place(GameObject* go) {
-  // Objects made but never touched still sit where they were created: place them once.
-  if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) rt->Apply();
-  const auto& children = go->children();
-  for (size_t i = 0; i < children.size(); ++i) Place(children[i].get());
 }
 
 }  // namespace
@@ -36,7 +35,6 @@ void Place(GameObject* go) {
 void LayoutRebuilder::Rebuild(RectTransform* root) {
   if (!root) return;
   GameObject* go = root->gameObject();
-  Place(go);
   Fit(go);
   Arrange(go);
 }

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace wobu {
 namespace {
@@ -14,11 +15,11 @@ float Property(const RectTransform* rect, const std::function<float(const ILayou
   if (!rect) return fallback;
   float value = fallback;
   int priority = -1 << 30;
-  for (const auto& owned : rect->gameObject()->components()) {
-    auto* element = dynamic_cast<const ILayoutElement*>(owned.get());
-    if (!element || !owned->enabled()) continue;
+  ForEachUiComponent(rect->gameObject(), [&](UIBehaviour& ui) {
+    const ILayoutElement* element = ui.layoutElement();
+    if (!element || !ui.enabled()) return;
     const float v = get(*element);
-    if (v < 0) continue;
+    if (v < 0) return;
     const int p = element->layoutPriority();
     if (p > priority) {
       priority = p;
@@ -26,7 +27,7 @@ float Property(const RectTransform* rect, const std::function<float(const ILayou
     } else if (p == priority && v > value) {
       value = v;
     }
-  }
+  });
   return value;
 }
 
@@ -50,9 +51,12 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform* rect) {
   if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
-  for (LayoutElement* e : rect->gameObject()->GetComponents<LayoutElement>())
-    if (e->enabled() && e->ignoreLayout) return false;
-  return true;
+  bool ignored = false;
+  ForEachUiComponent(rect->gameObject(), [&](UIBehaviour& ui) {
+    if ((ui.uiRoles() & UIBehaviour::kLayoutElement) && ui.enabled())
+      if (auto* e = dynamic_cast<LayoutElement*>(&ui); e && e->ignoreLayout) ignored = true;
+  });
+  return !ignored;
 }
 
 }  // namespace wobu

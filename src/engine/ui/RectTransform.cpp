@@ -7,12 +7,20 @@
 
 namespace wobu {
 
+const RectTransform* RectTransform::parentRectTransform() const {
+  if (!parentKnown_) {
+    parentRect_ = dynamic_cast<const RectTransform*>(parent());
+    parentKnown_ = true;
+  }
+  return parentRect_;
+}
+
 Rect RectTransform::parentRect() const {
-  if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+  if (const RectTransform* p = parentRectTransform()) return p->rect();
   return {};
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::ComputeRect() const {
   const Rect pr = parentRect();
   const float w = pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
   const float h = pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
@@ -140,9 +148,9 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::ApplyChildren() {
-  const Rect now = rect();
-  if (now == lastRect_) return;
-  lastRect_ = now;
+  const Rect now = ComputeRect();
+  if (now == rect_) return;
+  rect_ = now;
   GameObject* go = gameObject();
   if (!go) return;
   for (size_t i = 0; i < go->children().size(); ++i)
@@ -160,7 +168,7 @@ void RectTransform::OnTransformChanged() {
 void RectTransform::OnTransformParentChanged() {
   // Keep the anchored values in the new parent; a world-position-keeping SetParent moves the
   // anchored position afterwards through OnTransformChanged.
-  lastRect_ = {std::nanf(""), 0, 0, 0};
+  parentKnown_ = false;
   Apply();
 }
 

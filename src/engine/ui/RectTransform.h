@@ -46,7 +46,7 @@ class RectTransform : public Transform {
   void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
   // The rectangle in local space (pivot at the origin).
-  Rect rect() const;
+  Rect rect() const { return rect_; }
   Vector2 size() const { return rect().size(); }
   // Corners in world space: bottom left, top left, top right, bottom right.
   std::array<Vector3, 4> GetWorldCorners() const;
@@ -74,6 +74,8 @@ class RectTransform : public Transform {
 
  private:
   Vector2 AnchorReference(const Rect& parent) const;
+  Rect ComputeRect() const;
+  const RectTransform* parentRectTransform() const;
   void ApplyChildren();
 
   Vector2 anchorMin_{0.5f, 0.5f};
@@ -81,8 +83,12 @@ class RectTransform : public Transform {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_{};
   Vector2 sizeDelta_{100.0f, 100.0f};
-  Rect lastRect_{-50.0f, -50.0f, 100.0f, 100.0f};
+  // Kept up to date by Apply: own changes and the parent's (which pass theirs down) both come here.
+  Rect rect_{-50.0f, -50.0f, 100.0f, 100.0f};
   bool applying_ = false;
+  // The parent as a UI rectangle, looked up once per parent.
+  mutable const RectTransform* parentRect_ = nullptr;
+  mutable bool parentKnown_ = false;
   bool drivenByCanvas_ = false;
 };
 

@@ -49,8 +49,8 @@ RectTransform* ScrollRect::viewRect() const {
   return dynamic_cast<RectTransform*>(transform());
 }
 
-void ScrollRect::Awake() {
-  // The viewport clips its content, for drawing and for the ray cast.
+void ScrollRect::Start() {
+  // The viewport (set by now) clips its content, for drawing and for the ray cast.
   if (RectTransform* v = viewRect())
     if (!v->gameObject()->GetComponent<RectMask2D>()) v->gameObject()->AddComponent<RectMask2D>();
 }

@@ -48,7 +48,7 @@ class ScrollRect : public Behaviour,
   void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
   void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
 
-  void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;

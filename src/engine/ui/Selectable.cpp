@@ -12,6 +12,12 @@ void Selectable::Awake() {
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
+void Selectable::Start() {
+  // Made outside a scene builder, the graphic may have come after the control.
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+  DoStateTransition(true);
+}
+
 void Selectable::OnEnable() { DoStateTransition(true); }
 
 void Selectable::OnDisable() {

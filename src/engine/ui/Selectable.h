@@ -52,6 +52,7 @@ class Selectable : public Behaviour,
   void OnCanvasGroupChanged() { DoStateTransition(false); }
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnPointerDown(PointerEventData& eventData) override;

@@ -58,7 +58,10 @@ float Slider::normalizedValue() const {
 
 void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(min_, max_, v)); }
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+  Selectable::Start();
+  UpdateVisuals();
+}
 
 void Slider::OnEnable() {
   Selectable::OnEnable();

@@ -69,6 +69,7 @@ class Text : public Graphic {
   static std::string StripRichText(const std::string& text);
 
   void DrawGraphic(Graphics& graphics, const UiDrawContext& context) override;
+  bool DrawsInsideRect() const override { return false; }
 
  private:
   struct Key {

@@ -50,6 +50,11 @@ void Toggle::OnEnable() {
   ShowGraphic(true);
 }
 
+void Toggle::Start() {
+  Selectable::Start();
+  ShowGraphic(true);
+}
+
 void Toggle::OnDestroy() {
   if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(this);
 }

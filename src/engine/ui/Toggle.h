@@ -28,6 +28,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& eventData) override;
   void OnEnable() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

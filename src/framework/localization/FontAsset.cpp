@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/Const.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"  // Resources.h needs the complete types
 #include "engine/render/Texture.h"
@@ -39,5 +40,11 @@ std::optional<FontAsset> FontAsset::Find(const std::string& resourcePath) {
 }
 
 FontAsset FontAsset::Default() { return FontAsset{std::string(kFaces[0].first), kFaces[0].second}; }
+
+FontAsset FontAsset::OfLanguage(LanguageDataType type) {
+  const auto i = static_cast<size_t>(type);
+  if (i >= Const::LanguageFontArray.size()) return Default();
+  return Find("Fonts/" + Const::LanguageFontArray[i]).value_or(Default());
+}
 
 }  // namespace wobu

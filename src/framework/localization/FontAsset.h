@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/tables/LanguageDataType.h"
 #include "engine/render/Font.h"
 
 namespace wobu {
@@ -21,6 +22,8 @@ struct FontAsset {
   static std::optional<FontAsset> Find(const std::string& resourcePath);
   // The font that stands in when a name is unknown: the Japanese face, which also draws Latin.
   static FontAsset Default();
+  // The language's font, "Fonts/" + Const::LanguageFontArray[type].
+  static FontAsset OfLanguage(LanguageDataType type);
 
   bool operator==(const FontAsset&) const = default;
 };

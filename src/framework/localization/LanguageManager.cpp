@@ -5,6 +5,7 @@
 #include "data/KemriStorageManager.h"
 #include "data/SpreadsheetDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Text.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace wobu {
@@ -25,7 +26,15 @@ const std::array<std::string, 4> LanguageManager::UILanguageDataTypeSheetList = 
     Const::UILangJapanDataSheet, Const::UILangEnglishDataSheet, Const::UILangChineseSimplifiedDataSheet,
     Const::UILangChineseTraditionaldDataSheet};
 
-void LanguageManager::Awake() { UpdateLang(); }
+void LanguageManager::Awake() {
+  if (!loaded_) UpdateLang();
+}
+
+LanguageManager* LanguageManager::Loaded() {
+  LanguageManager* manager = Instance();
+  if (manager && !manager->loaded_) manager->UpdateLang();
+  return manager;
+}
 
 LanguageDataType LanguageManager::FromSystemLanguage(SystemLanguage language) {
   switch (language) {
@@ -62,7 +71,10 @@ LanguageDataType LanguageManager::UpdateLang() {
   const LanguageDataType type = GetDeviceLanguageDataType();
   const size_t i = IndexOf(type);
   languageDataType_ = type;
-  font = FontAsset::Find("Fonts/" + Const::LanguageFontArray[i]).value_or(FontAsset::Default());
+  loaded_ = true;
+  font = FontAsset::OfLanguage(type);
+  // Texts that name no face of their own draw in the language's.
+  Text::SetDefaultScript(font.script);
   LangDatalist = LoadWords(LanguageDataTypeSheetList[i]);
   UILangDatalist = LoadWords(UILanguageDataTypeSheetList[i]);
   secondsSuffix = GetWordUI(SecondsSuffixId);

@@ -40,6 +40,10 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
 
   void Awake() override;
 
+  // The instance with its language loaded, even when it has not woken yet (a screen built in
+  // the same scene may wake first). Nothing when there is none.
+  static LanguageManager* Loaded();
+
   // The stored choice if there is a valid one, else the device language.
   static LanguageDataType GetDeviceLanguageDataType();
   // Japanese, ChineseSimplified and ChineseTraditional have their own tables; every other
@@ -82,6 +86,7 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   static const LanguageData* FindWord(const std::vector<std::shared_ptr<LanguageData>>& list, int32_t id);
 
   LanguageDataType languageDataType_ = LanguageDataType::English;
+  bool loaded_ = false;
 };
 
 }  // namespace wobu

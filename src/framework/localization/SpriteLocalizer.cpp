@@ -9,7 +9,7 @@
 namespace wobu {
 
 void SpriteLocalizer::Awake() {
-  LanguageManager* manager = LanguageManager::Instance();
+  LanguageManager* manager = LanguageManager::Loaded();
   if (!manager) return;
   const LanguageDataType language = manager->languageDataType();
   if (language == LanguageDataType::Japan) return;

@@ -4,7 +4,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Template.h"
 #include "engine/platform/Application.h"
+#include "data/GameDataManager.h"
 #include "framework/dialogs/ApplicationExitConfirmDialogManager.h"
+#include "framework/dialogs/SaveFailedDialogManager.h"
 #include "framework/input/BackButtonManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/ServicesDataAnalyticsSink.h"
@@ -22,6 +24,7 @@ void InitializeGameSettings::Initialize() {
     Log::Error("The resource DontDestroyObject is missing.");
   }
   BackButtonManager::SetGenericAction([] { ApplicationExitConfirmDialogManager::ShowDialog(); });
+  GameDataManager::SetSaveFailedHandler(SaveFailedDialogManager::ShowDialog);
   Application::SetTargetFrameRate(60);
 }
 

@@ -21,7 +21,9 @@
 #include "run/dialogs/SlowDownView.h"
 #include "run/girl/Girl.h"
 #include "run/spawner/WobuManager.h"
-#include "services/HuvrenPopView.h"
+#include "framework/popup/PopView.h"
+#include "framework/popup/PopViewPresenter.h"
+#include "services/popup/PopViewQueue.h"
 
 namespace wobu {
 namespace {
@@ -121,7 +123,7 @@ bool AutoPlayer::PressButtonNamed(const std::string& name) {
 
 void AutoPlayer::AnswerDialogs() {
   const double now = Time::realtimeSinceStartupAsDouble();
-  const bool dialog = HuvrenPopView::IsShowing() || static_cast<bool>(SlowDownView::s_popup);
+  const bool dialog = PopViewQueue::Current() != nullptr || static_cast<bool>(SlowDownView::s_popup);
   if (!dialog) {
     dialogSince_ = -1.0;
     return;
@@ -129,8 +131,11 @@ void AutoPlayer::AnswerDialogs() {
   if (dialogSince_ < 0.0) dialogSince_ = now;
   if (now - dialogSince_ < buttonDelaySeconds) return;
   dialogSince_ = -1.0;
-  if (HuvrenPopView* pop = HuvrenPopView::Current()) {
-    pop->Close();
+  if (PopViewQueue::Current()) {
+    // The notice's OK, as a thumb would press it (straight through the queue when nothing draws it).
+    PopView* view = PopViewPresenter::ExistsInstance() ? PopViewPresenter::Instance()->current() : nullptr;
+    if (view) view->OnOk();
+    else PopViewQueue::CloseCurrent();
     return;
   }
   if (SlowDownView* view = SlowDownView::s_popup.Get()) {

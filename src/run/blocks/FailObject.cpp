@@ -1,5 +1,6 @@
 #include "run/blocks/FailObject.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -12,6 +13,8 @@ void FailObject::Initialize(const SpawnDataParent& spawnData, int sortingOrder, 
   isMoveRight = LocalX() < 0.0f;
   const float vx = (isMoveRight ? speed : -speed) * speed_multiple;
   if (rigidbody) rigidbody->SetVelocity({vx, 0.0f});
+  // The drawings face left; an obstacle coming from the left turns round.
+  if (animator) animator->SetBool("IsMoveRight", isMoveRight);
   wobuType = type;
 }
 

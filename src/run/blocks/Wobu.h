@@ -11,7 +11,7 @@ namespace wobu {
 // travels with it and is hidden when it stops or is first landed on.
 class Wobu : public FlyingObject {
  public:
-  // Home of the board's animator below the block.
+  // The child that carries the landing board and its animator.
   static inline const std::string BoardName = "Board";
   // Speed of a block thrown back by the shield.
   static constexpr float ReflectSpeed = 10.0f;

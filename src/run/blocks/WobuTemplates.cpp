@@ -1,22 +1,21 @@
 #include "run/blocks/WobuTemplates.h"
 
-#include <fstream>
-#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "collection/looks/LookLibrary.h"
+#include "collection/looks/WobuArt.h"
 #include "data/tables/AvatarData.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
-#include "engine/math/Color.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/base/Random.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Paths.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/blocks/AppearGhost.h"
@@ -24,17 +23,11 @@
 #include "run/blocks/FailObject.h"
 #include "run/blocks/OverAppearFailGhost.h"
 #include "run/blocks/OverDisappearFailGhost.h"
-#include "run/blocks/PlainWobuLooks.h"
 #include "run/blocks/Wobu.h"
 #include "run/blocks/WobuAnimatorControllers.h"
 
 namespace wobu {
 namespace {
-
-struct BlockLook {
-  Color face;
-  Color top;
-};
 
 // Asset names come from the catalogue; anything that could step out of the looks folder is refused.
 bool SafeAssetName(const std::string& name) {
@@ -46,31 +39,11 @@ bool SafeAssetName(const std::string& name) {
   return true;
 }
 
-// The block skins of a stage's look file, read once per process.
-const std::vector<BlockLook>& StageBlockLooks(const std::string& assetName) {
-  static std::map<std::string, std::vector<BlockLook>> cache;
-  if (auto it = cache.find(assetName); it != cache.end()) return it->second;
-  std::vector<BlockLook>& looks = cache[assetName];
-  if (!SafeAssetName(assetName)) {
-    Log::Warning("No block skins for the stage name \"" + assetName + "\".");
-    return looks;
-  }
-  const std::string path = Paths::FindAsset("Looks/Backgrounds/" + assetName + ".json");
-  if (path.empty()) return looks;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("blocks") || !doc["blocks"].is_array()) {
-    Log::Warning("The stage look " + path + " has no readable block list.");
-    return looks;
-  }
-  for (const auto& b : doc["blocks"]) {
-    const std::string face = b.is_object() ? b.value("face", std::string()) : std::string();
-    const std::string top = b.is_object() ? b.value("top", face) : std::string();
-    looks.push_back({Color::FromHex(face.c_str()), Color::FromHex(top.c_str())});
-  }
-  return looks;
+// How many block skins a stage's look file has (0 for a stage without a look).
+size_t StageBlockCount(const std::string& assetName) {
+  if (!SafeAssetName(assetName) || !LookLibrary::HasStage(assetName)) return 0;
+  const StageLook* look = LookLibrary::Shared().Stage(assetName);
+  return look ? look->blocks.size() : 0;
 }
 
 // "<assetName>/Wobu_<n>" after the folder: the asset name and n, or nothing.
@@ -105,6 +78,30 @@ FlyingObject* AddKindComponent(GameObject& root, WobuType kind) {
     case WobuType::OverAppearFailGhost: return root.AddComponent<OverAppearFailGhost>();
     case WobuType::OverDisappearFailGhost: return root.AddComponent<OverDisappearFailGhost>();
     default: return root.AddComponent<Wobu>();
+  }
+}
+
+template <class T>
+T* GetOrAdd(GameObject& go) {
+  if (T* t = go.GetComponent<T>()) return t;
+  return go.AddComponent<T>();
+}
+
+GameObject* ChildOrNew(GameObject& root, const std::string& name) {
+  if (Transform* t = root.transform()->Find(name)) return t->gameObject();
+  return GameObject::Create(name, root.transform());
+}
+
+// The art's controller when it has one, else the vocabulary built in code.
+void EnsureController(Animator& animator, const std::shared_ptr<AnimatorController>& fallback) {
+  if (WobuTemplates::codeControllersOnly || !animator.runtimeAnimatorController()) animator.SetController(fallback);
+}
+
+void RaiseHalfALevel(GameObject& root, const std::string& child) {
+  if (Transform* t = root.transform()->Find(child)) {
+    Vector3 p = t->localPosition();
+    p.y += WobuTemplates::Height / 2;
+    t->SetLocalPosition(p);
   }
 }
 
@@ -149,37 +146,42 @@ FlyingObject* WobuTemplates::BuildRoot(GameObject& root, WobuType kind, const Vi
   FlyingObject* flying = AddKindComponent(root, kind);
   const bool stackable = WobuTypeExtensions::IsStackable(kind);
 
-  auto* body = root.AddComponent<Rigidbody2D>();
+  auto* body = GetOrAdd<Rigidbody2D>(root);
   body->SetBodyType(RigidbodyType2D::Dynamic);
   body->SetGravityScale(0.0f);
   // Moving things slide on x only; Stop freezes or releases the rest.
   body->SetConstraints(RigidbodyConstraints2D::FreezeRotation | RigidbodyConstraints2D::FreezePositionY);
   flying->rigidbody = body;
 
-  auto* animator = root.AddComponent<Animator>();
-  animator->SetController(WobuAnimatorControllers::Block());
+  auto* animator = GetOrAdd<Animator>(root);
+  EnsureController(*animator, WobuAnimatorControllers::Block());
   flying->animator = animator;
-  auto* group = root.AddComponent<SortingGroup>();
-  flying->sortingGroup = group;
+  flying->sortingGroup = GetOrAdd<SortingGroup>(root);
 
-  GameObject* colliderObject = GameObject::Create(FlyingObject::ColliderName, root.transform());
-  colliderObject->SetLayer(LayerOf(stackable ? BlockLayerName : FailObjectLayerName));
-  colliderObject->AddComponent<BoxCollider2D>()->SetSize({Width, Height});
+  GameObject* colliderObject = ChildOrNew(root, FlyingObject::ColliderName);
+  if (stackable) {
+    colliderObject->SetLayer(LayerOf(BlockLayerName));
+    if (!root.transform()->Find("Visual")) colliderObject->transform()->SetLocalPosition({0.0f, Height / 2, 0.0f});
+    colliderObject->AddComponent<BoxCollider2D>()->SetSize({Width, Height});
+  } else {
+    colliderObject->SetLayer(LayerOf(FailObjectLayerName));
+    colliderObject->AddComponent<CircleCollider2D>()->SetRadius(FailObjectRadius);
+    RaiseHalfALevel(root, "Visual");
+    RaiseHalfALevel(root, FlyingObject::ColliderName);
+  }
 
   if (auto* block = dynamic_cast<Wobu*>(flying)) {
     block->collider = colliderObject;
-    GameObject* board = GameObject::Create(Wobu::BoardName, root.transform());
-    board->transform()->SetLocalPosition({0.0f, -Height / 2 - 0.12f, 0.0f});
-    PlainWobuLooks::Board(*board);
-    auto* boardAnimator = board->AddComponent<Animator>();
-    boardAnimator->SetController(WobuAnimatorControllers::Board());
+    GameObject* board = ChildOrNew(root, Wobu::BoardName);
+    auto* boardAnimator = GetOrAdd<Animator>(*board);
+    EnsureController(*boardAnimator, WobuAnimatorControllers::Board());
     block->boardAnimator = boardAnimator;
   }
   if (auto* ghost = dynamic_cast<Ghost*>(flying)) {
-    GameObject* face = GameObject::Create(FaceName, root.transform());
-    auto* renderer = face->AddComponent<SpriteRenderer>();
-    renderer->SetSortingOrder(5);
-    ghost->faceSpriteRenderer = renderer;
+    if (Transform* face = root.transform()->Find("Visual/" + FaceName)) {
+      ghost->faceSpriteRenderer = face->gameObject()->GetComponent<SpriteRenderer>();
+    }
+    ghost->stopFaceSprite = WobuArt::GhostStopFaceSprite();
   }
   return flying;
 }
@@ -187,31 +189,38 @@ FlyingObject* WobuTemplates::BuildRoot(GameObject& root, WobuType kind, const Vi
 void RegisterWobuTemplates(TemplateRegistry& registry) {
   registry.RegisterPrefix(WobuTemplates::Folder, [](const std::string& path) -> Template {
     const auto parsed = ParseStagePath(path);
-    if (!parsed) return {};
-    const std::vector<BlockLook>& looks = StageBlockLooks(parsed->first);
-    if (parsed->second > static_cast<int>(looks.size())) return {};
-    const BlockLook look = looks[static_cast<size_t>(parsed->second - 1)];
-    return Template("Wobu_" + std::to_string(parsed->second), [look](GameObject& root) {
-      WobuTemplates::BuildRoot(root, WobuType::Default,
-                               [look](GameObject& r) { PlainWobuLooks::Block(r, look.face, look.top); });
+    if (!parsed || static_cast<size_t>(parsed->second) > StageBlockCount(parsed->first)) return {};
+    const std::string asset = parsed->first;
+    const size_t index = static_cast<size_t>(parsed->second - 1);
+    return Template("Wobu_" + std::to_string(parsed->second), [asset, index](GameObject& root) {
+      WobuTemplates::BuildRoot(root, WobuType::Default, [&](GameObject& r) {
+        if (const StageLook* look = LookLibrary::Shared().Stage(asset)) WobuArt::BuildStageBlock(r, *look, index);
+      });
     });
   });
   for (WobuType kind : {WobuType::Avatar, WobuType::Rocket, WobuType::Shield, WobuType::PetEgg}) {
     registry.Register(WobuTemplates::PathOf(kind), [kind](GameObject& root) {
-      WobuTemplates::BuildRoot(root, kind, [kind](GameObject& r) { PlainWobuLooks::Special(r, kind); });
+      WobuTemplates::BuildRoot(root, kind,
+                               [kind](GameObject& r) { WobuArt::BuildSpecial(r, static_cast<SpecialWobu>(kind)); });
     });
   }
+  // The low and the high obstacle share one template: spikes or a bird.
   registry.Register(WobuTemplates::FailObjectPath, [](GameObject& root) {
-    WobuTemplates::BuildRoot(root, WobuType::FailObject, [](GameObject& r) { PlainWobuLooks::Obstacle(r, false); });
+    const FailArt art = Random::Shared().NextInt(2) == 0 ? FailArt::Spikes : FailArt::Bird;
+    WobuTemplates::BuildRoot(root, WobuType::FailObject, [art](GameObject& r) { WobuArt::BuildFailObject(r, art); });
+    if (art == FailArt::Spikes) {
+      if (auto* circle = root.transform()->Find(FlyingObject::ColliderName)->gameObject()->GetComponent<CircleCollider2D>())
+        circle->SetRadius(WobuTemplates::SpikesRadius);
+    }
   });
   for (WobuType kind : {WobuType::AppearGhost, WobuType::DisappearGhost}) {
     registry.Register(WobuTemplates::PathOf(kind), [kind](GameObject& root) {
-      WobuTemplates::BuildRoot(root, kind, [](GameObject& r) { PlainWobuLooks::Ghost(r); });
+      WobuTemplates::BuildRoot(root, kind, [](GameObject& r) { WobuArt::BuildGhost(r); });
     });
   }
   for (WobuType kind : {WobuType::OverAppearFailGhost, WobuType::OverDisappearFailGhost}) {
     registry.Register(WobuTemplates::PathOf(kind), [kind](GameObject& root) {
-      WobuTemplates::BuildRoot(root, kind, [](GameObject& r) { PlainWobuLooks::Obstacle(r, true); });
+      WobuTemplates::BuildRoot(root, kind, [](GameObject& r) { WobuArt::BuildFailObject(r, FailArt::Thundercloud); });
     });
   }
 }

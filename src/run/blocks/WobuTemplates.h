@@ -14,14 +14,18 @@ class GameObject;
 
 // The block templates by resource path: the stage's blocks "Wobus/<assetName>/Wobu_<n>" (one per
 // block skin of the stage's look file) and the special kinds shared by every stage under
-// "Wobus/Special/". Each copy is a gameplay root:
+// "Wobus/Special/". The drawn look comes from WobuArt; each copy is a gameplay root around it:
 //
-//   <root>     the kind's component, Rigidbody2D (dynamic, gravity scale 0, sliding on x only),
-//              Animator (the block vocabulary), SortingGroup
-//     Collider BoxCollider2D 2.6 x 2, layer "Wobu" ("FailObject" for obstacles)
-//     Board    the landing board with its own Animator (blocks and ghosts only)
-//     Face     SpriteRenderer of a ghost's face (ghosts only)
-//     ...      the visual parts
+//   <root>       the kind's component, Rigidbody2D (dynamic, gravity scale 0, sliding on x only),
+//                Animator (the block vocabulary), SortingGroup. A block's origin is its bottom
+//                centre, so tower level n spans y = 2n .. 2n + 2.
+//     Visual     the drawn parts (ghosts: Visual/Face, the face that turns to the stop face)
+//     Collider   blocks: BoxCollider2D 2.6 x 2 on the child at (0, 1), layer "Wobu";
+//                obstacles: CircleCollider2D (0.6, spikes 0.8), layer "FailObject"
+//     Board      the landing board with its own Animator (blocks and ghosts)
+//
+// Obstacles are drawn about their centre; their Visual and Collider are raised half a level so an
+// obstacle flies in the middle of its level, as a block fills it.
 class WobuTemplates {
  public:
   static inline const std::string Folder = "Wobus/";
@@ -42,6 +46,8 @@ class WobuTemplates {
 
   static constexpr float Width = 2.6f;
   static constexpr float Height = 2.0f;
+  static constexpr float FailObjectRadius = 0.6f;
+  static constexpr float SpikesRadius = 0.8f;
 
   // "Wobus/<assetName>/Wobu_<n>".
   static std::string StagePath(const std::string& assetName, int n);
@@ -50,10 +56,15 @@ class WobuTemplates {
   static std::vector<Template> GetWobuTemplates(const std::string& assetName, const TemplateRegistry& registry);
   static std::vector<Template> GetWobuTemplates(const AvatarData& row);
 
-  // The gameplay root of the kind's class on `root`, with the visual built by `visual` (called
-  // on the root before the gameplay children are placed). Returns the component.
+  // The gameplay root of the kind's class on `root`, around the visual built by `visual` (called
+  // first; it may bring the animator, the sorting group and the Collider and Board children,
+  // which are kept). Returns the component.
   using Visual = std::function<void(GameObject& root)>;
   static FlyingObject* BuildRoot(GameObject& root, WobuType kind, const Visual& visual);
+
+  // Tests read the animation triggers the game code sets; the code-built controllers never use
+  // them up. Set, every animator gets those even where the art has its own.
+  static inline bool codeControllersOnly = false;
 
   // The special kinds' resource paths by kind; empty for Default (a stage block).
   static std::string PathOf(WobuType kind);

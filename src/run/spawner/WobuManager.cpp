@@ -25,6 +25,7 @@
 #include "run/blocks/FailObject.h"
 #include "run/blocks/Wobu.h"
 #include "run/blocks/WobuTemplates.h"
+#include "services/HuvrenUtils.h"
 #include "services/analytics/HuvrenAnalyticsManager.h"
 #include "services/analytics/HuvrenLogType.h"
 #include "services/remote/RemoteSettings.h"
@@ -538,11 +539,6 @@ void WobuManager::HomingWobu() {
 
 // ---- Item schedule ----------------------------------------------------------------------------
 
-bool WobuManager::FirstLaunch() {
-  if (firstLaunchSource) return firstLaunchSource();
-  return EncryptedKeyValueStore::GetInt(LaunchCountKey, 0) <= 1;
-}
-
 void WobuManager::SaveStore() {
   try {
     EncryptedKeyValueStore::Save();
@@ -555,7 +551,7 @@ void WobuManager::InitItem() {
   if (!firstInitFlg) return;
   firstInitFlg = false;
   if (Remote().ReadSwitch(StaticOnlineParams::PropsOutside)) return;
-  if (EncryptedKeyValueStore::GetInt(ItemFrontXKey, -1) < 0 && FirstLaunch()) {
+  if (EncryptedKeyValueStore::GetInt(ItemFrontXKey, -1) < 0 && HuvrenUtils::FirstLauch()) {
     EncryptedKeyValueStore::SetInt(ItemFrontXKey, 0);
     SaveStore();
   }

@@ -10,12 +10,14 @@
 //                                 Default: false.
 //   defaultWobuSource  -> Wobu*   the block standing on the table (BackgroundManager.DefaultWobu),
 //                                 asked each time since a stage change replaces it. Default: none.
-// and, process-wide, firstLaunchSource -> bool, the platform's first-launch flag (HuvrenUtils'
-// FirstLauch takes it over); until set, the launch counter "Huvren_LAUNCH_COUNT" of the encrypted
-// store decides (at most 1 launch so far is the first launch).
+// The first-launch flag of the item schedule is the publisher utilities' (HuvrenUtils::FirstLauch).
 //
 // The templates are fields; Awake fills the empty ones from the template registry by their
-// resource paths (WobuTemplates), and wobuGroup defaults to this object's transform.
+// resource paths (WobuTemplates), and wobuGroup defaults to this object's transform. Awake also
+// lets obstacles pass through blocks (layers "FailObject" and "Wobu" / "GravityWobu").
+//
+// Geometry: a block's origin is its bottom centre and level n is spawned at y = wobuSize * n, so
+// the table's top belongs at y = 0 (under wobuGroup at the origin).
 #include <deque>
 #include <functional>
 #include <memory>
@@ -51,7 +53,6 @@ class WobuManager : public Behaviour {
   // Keys of the encrypted store.
   static inline const std::string ItemFrontXKey = "itemFrontX";
   static inline const std::string DoNotGetHightScoreNumberKey = "doNotGetHightScoreNumber";
-  static inline const std::string LaunchCountKey = "Huvren_LAUNCH_COUNT";
 
   // Tunables (the scene may override them).
   float speed_multiple = 1.0f;
@@ -75,7 +76,6 @@ class WobuManager : public Behaviour {
   std::function<bool()> canDrawPet;
   std::function<bool()> rocketSkillActive;
   std::function<Wobu*()> defaultWobuSource;
-  static inline std::function<bool()> firstLaunchSource;
 
   Ref<Transform> wobuGroup;
   std::vector<Template> wobuTemplateList;
@@ -174,9 +174,6 @@ class WobuManager : public Behaviour {
 
   // The table's block plays "ChangeAvatar".
   void ChangeAvatar();
-
-  // The platform's first-launch flag (see firstLaunchSource).
-  static bool FirstLaunch();
 
  private:
   Sequence SpawnRoutine();

@@ -56,6 +56,7 @@ void HuvrenAdManager::ShowVideo(std::function<void(HuvrenVideoStatus)> callback,
   const bool cancels = mode_ == AdMode::Cancel;
   const float seconds = cancels ? kCancelModeSeconds : kVideoSeconds;
   videoEndsAt_ = Time::realtimeSinceStartupAsDouble() + seconds;
+  videoLength_ = seconds;
   AdRunner::Instance()->StartSequence(
       RunVideo(++videoGeneration_, seconds, cancels ? HuvrenVideoStatus::CANCEL : HuvrenVideoStatus::SUCCESS));
 }
@@ -97,13 +98,27 @@ void HuvrenAdManager::ShowInterstitial(std::function<void(HuvrenIntersitialStatu
     return;
   }
   interstitialShowing_ = true;
-  AdRunner::Instance()->StartSequence(RunInterstitial(std::move(callback)));
+  interstitialCallback_ = std::move(callback);
+  AdRunner::Instance()->StartSequence(RunInterstitial(++interstitialGeneration_));
 }
 
-Sequence HuvrenAdManager::RunInterstitial(std::function<void(HuvrenIntersitialStatus)> callback) {
+Sequence HuvrenAdManager::RunInterstitial(int generation) {
   co_await WaitRealSeconds(kInterstitialSeconds);
-  Instance().interstitialShowing_ = false;
-  callback(HuvrenIntersitialStatus::CLOSE);
+  HuvrenAdManager& ads = Instance();
+  if (generation == ads.interstitialGeneration_) ads.FinishInterstitial();
+}
+
+void HuvrenAdManager::CloseInterstitial() {
+  if (!interstitialShowing_) return;
+  ++interstitialGeneration_;
+  FinishInterstitial();
+}
+
+void HuvrenAdManager::FinishInterstitial() {
+  interstitialShowing_ = false;
+  auto callback = std::move(interstitialCallback_);
+  interstitialCallback_ = nullptr;
+  if (callback) callback(HuvrenIntersitialStatus::CLOSE);
 }
 
 void HuvrenAdManager::HideBanner(bool) { bannerVisible_ = false; }
@@ -118,6 +133,8 @@ void HuvrenAdManager::Reset() {
   videoSkipped_ = false;
   videoCallback_ = nullptr;
   interstitialShowing_ = false;
+  interstitialCallback_ = nullptr;
+  ++interstitialGeneration_;
   bannerVisible_ = true;
   crossVisible_ = true;
   nativeVisible_ = false;

@@ -33,6 +33,8 @@ class HuvrenAdManager {
   // The skip button of the video overlay: the video answers CANCEL.
   void SkipVideo();
   void ShowInterstitial(std::function<void(HuvrenIntersitialStatus)> callback, const std::string& id);
+  // The close button of the interstitial overlay: it ends now (CLOSE), its timer answers nothing.
+  void CloseInterstitial();
   void HideBanner(bool /*unused*/ = false);
   void HideCross() { crossVisible_ = false; }
   void ShowNative(float x, float y, float width, float height);
@@ -41,6 +43,8 @@ class HuvrenAdManager {
   // On-screen state, read by the overlay and by tests.
   bool videoShowing() const { return videoShowing_; }
   float videoRemaining() const;
+  // How long the video on screen runs in all (real seconds).
+  float videoLength() const { return videoLength_; }
   const std::string& videoPlace() const { return videoPlace_; }
   bool interstitialShowing() const { return interstitialShowing_; }
   bool bannerVisible() const { return bannerVisible_; }
@@ -58,7 +62,8 @@ class HuvrenAdManager {
 
  private:
   static Sequence RunVideo(int generation, float seconds, HuvrenVideoStatus outcome);
-  static Sequence RunInterstitial(std::function<void(HuvrenIntersitialStatus)> callback);
+  static Sequence RunInterstitial(int generation);
+  void FinishInterstitial();
   static void Later(float realSeconds, std::function<void()> action);
 
   bool initialized_ = false;
@@ -69,6 +74,9 @@ class HuvrenAdManager {
   std::string videoPlace_;
   std::function<void(HuvrenVideoStatus)> videoCallback_;
   bool interstitialShowing_ = false;
+  std::function<void(HuvrenIntersitialStatus)> interstitialCallback_;
+  int interstitialGeneration_ = 0;
+  float videoLength_ = 0.0f;
   bool bannerVisible_ = true;
   bool crossVisible_ = true;
   bool nativeVisible_ = false;

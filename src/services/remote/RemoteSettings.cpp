@@ -21,11 +21,47 @@ void RemoteSettings::Clear() {
   loadedFrom_.clear();
 }
 
+void RemoteSettings::SetOverride(const std::string& key, const std::string& value) {
+  overrides_[key] = value;
+  RaiseUpdated();
+}
+
+void RemoteSettings::ClearOverrides() {
+  overrides_.clear();
+  RaiseUpdated();
+}
+
+int RemoteSettings::AddUpdateListener(UpdateListener listener) {
+  listeners_.emplace_back(++lastToken_, std::move(listener));
+  return lastToken_;
+}
+
+void RemoteSettings::RemoveUpdateListener(int token) {
+  for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+    if (it->first == token) {
+      listeners_.erase(it);
+      return;
+    }
+  }
+}
+
+void RemoteSettings::RaiseUpdated() {
+  // A listener may add or remove listeners.
+  const auto listeners = listeners_;
+  for (const auto& [token, listener] : listeners)
+    if (listener) listener();
+}
+
 void RemoteSettings::LoadFile() {
   const std::string path = Paths::DataDir() + "/remote_settings.json";
   if (path == loadedFrom_) return;
   loadedFrom_ = path;
   file_.clear();
+  ReadFile(path);
+  RaiseUpdated();
+}
+
+void RemoteSettings::ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
   std::stringstream buffer;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,9 +21,15 @@ class RemoteSettings {
   void LoadFile();
   // "KEY=VALUE"; false (nothing stored) when malformed.
   static bool ParseOverride(const std::string& text, std::string& key, std::string& value);
-  void SetOverride(const std::string& key, const std::string& value) { overrides_[key] = value; }
-  void ClearOverrides() { overrides_.clear(); }
+  void SetOverride(const std::string& key, const std::string& value);
+  void ClearOverrides();
   void Clear();
+
+  // Called after the settings changed: the file was (re)read, an override was set or cleared.
+  // This is the "remote settings updated" event of the engine's remote settings.
+  using UpdateListener = std::function<void()>;
+  int AddUpdateListener(UpdateListener listener);
+  void RemoveUpdateListener(int token);
 
   // The configured text, or nothing when the parameter is not configured.
   std::optional<std::string> Configured(const std::string& key);
@@ -39,6 +46,11 @@ class RemoteSettings {
   std::map<std::string, std::string> file_;
   std::map<std::string, std::string> overrides_;
   std::string loadedFrom_;
+  std::vector<std::pair<int, UpdateListener>> listeners_;
+  int lastToken_ = 0;
+
+  void RaiseUpdated();
+  void ReadFile(const std::string& path);
 };
 
 }  // namespace wobu

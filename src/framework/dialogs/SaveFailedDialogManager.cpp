@@ -1,0 +1,60 @@
+#include "framework/dialogs/SaveFailedDialogManager.h"
+
+#include "core/BehaviourExtensions.h"
+#include "data/GameDataManager.h"
+#include "data/LocalCacheManager.h"
+#include "engine/base/Log.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/dialogs/SupportMail.h"
+#include "framework/input/BackButtonManager.h"
+#include "framework/scenes/TransitionManager.h"
+
+namespace wobu {
+
+void SaveFailedDialogManager::ShowDialog(std::exception_ptr exceptionMain, std::exception_ptr exceptionBackup) {
+  DialogManager::ShowDialog(
+      [exceptionMain, exceptionBackup] {
+        if (!TransitionManager::ExistsInstance()) {
+          Log::Warning("The save-failed dialog cannot open without the scene switcher.");
+          // Nothing opened, so nothing will close: let the next dialog have the queue.
+          DialogManager::HideDialog();
+          return;
+        }
+        GameDataManager::CacheSaveErrors(exceptionMain, exceptionBackup);
+        TransitionManager::Instance()->LoadSceneAdditive(GameScenes::SaveFailedDialog, SceneType::Default);
+      },
+      DialogCategory::Other);
+}
+
+void SaveFailedDialogManager::Start() {
+  DialogManagerParent::Start();
+  exceptionMain = LocalCacheManager::Load<std::exception_ptr>(ExceptionMainTag, nullptr);
+  exceptionBackup = LocalCacheManager::Load<std::exception_ptr>(ExceptionBackupTag, nullptr);
+  Log::Error("Saving failed. Main copy: " + GameDataManager::Describe(exceptionMain) +
+             "; backup copy: " + GameDataManager::Describe(exceptionBackup));
+  Ref<SaveFailedDialogManager> self = this;
+  if (BackButtonManager* back = BackButtonManager::Instance()) {
+    back->SetAction([self] {
+      if (self) self->Hide();
+    });
+  }
+}
+
+void SaveFailedDialogManager::OnOpenMailer() {
+  if (isHiding) return;
+  SupportMail::Open();
+}
+
+void SaveFailedDialogManager::OnHide() {
+  if (isHiding) return;
+  if (BackButtonManager* back = BackButtonManager::Instance()) back->PopAction(false);
+}
+
+void SaveFailedDialogManager::OnHided() {
+  BehaviourExtensions::CallWaitForOneFrame(this, [] {
+    DialogManager::HideDialog();
+    if (TransitionManager* tm = TransitionManager::Instance()) tm->UnloadScene(GameScenes::SaveFailedDialog);
+  });
+}
+
+}  // namespace wobu
