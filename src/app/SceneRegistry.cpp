@@ -16,8 +16,9 @@ void RegisterGameScenes(Engine& engine) {
   SceneManager& scenes = engine.scenes();
   TemplateRegistry& templates = engine.templates();
   RegisterFrameworkScenes(scenes, templates);
-  RegisterLookTemplates(templates);
+  // The tower's block templates wrap the drawn blocks in their gameplay, so they are asked first.
   RegisterWobuTemplates(templates);
+  RegisterLookTemplates(templates);
   // The classic mode's screen with its dialogs and pop-ups.
   MainScene::Register(scenes, templates);
   RegisterArtGalleryScenes(scenes);

@@ -1,10 +1,10 @@
 #include "collection/AvatarDataAssets.h"
 
+#include "collection/looks/LookIcons.h"
 #include "data/Const.h"
 #include "data/SpreadsheetDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/resources/Resources.h"
 #include "run/blocks/WobuTemplates.h"
 
 namespace wobu {
@@ -23,9 +23,8 @@ std::string AvatarDataAssets::IconPath(const AvatarData& row) {
 }
 
 std::shared_ptr<Sprite> AvatarDataAssets::GetIcon(const AvatarData& row) {
-  const std::string path = IconPath(row);
-  if (path.empty() || !Resources::Exists(path)) return nullptr;
-  return Resources::LoadSprite(path);
+  if (IconPath(row).empty()) return nullptr;
+  return LookIcons::Icon(row.category, row.assetName);
 }
 
 std::vector<Template> AvatarDataAssets::GetWobuTemplates(const AvatarData& row) {

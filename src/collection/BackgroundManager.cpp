@@ -43,7 +43,11 @@ void BackgroundManager::ChangeBackground(const AvatarData& row, bool isMission) 
     GameObject* go = tableTemplate.Instantiate(tablePivot.Get());
     go->transform()->SetLocalPosition({0, 0, 0});
     table = go->GetComponentInChildren<Table>(true);
-    if (!table) table = go->AddComponent<Table>();
+    if (!table) {
+      // A drawn table is art only: its block stands on the child "DefaultWobuPivot".
+      table = go->AddComponent<Table>();
+      if (Transform* pivot = go->transform()->Find("DefaultWobuPivot")) table->defaultWobuPivot = pivot;
+    }
   }
   if (table && !isMission) {
     const std::vector<Template> blocks = AvatarDataAssets::GetWobuTemplates(row);

@@ -82,7 +82,7 @@ Template PlainStage::Table(const AvatarData& /*row*/) {
   return Template("PlainTable", [](GameObject& root) {
     Place(root.transform(), "Top", TableTop(), {0.0f, kTableTop, 0.0f}, -2, "Default");
     GameObject* pivot = GameObject::Create("DefaultWobuPivot", root.transform());
-    pivot->transform()->SetLocalPosition({0.0f, kTableTop + 1.0f, 0.0f});
+    pivot->transform()->SetLocalPosition({0.0f, kTableTop, 0.0f});
     root.AddComponent<wobu::Table>()->defaultWobuPivot = pivot->transform();
   });
 }

@@ -6,8 +6,8 @@ namespace wobu {
 struct AvatarData;
 
 // A stage drawn from a few plain vector shapes, used when a row's backdrop or table is missing:
-// hills and clouds over the camera's clear colour, and a wooden table whose block pivot sits one
-// unit above its top (where a 2-unit block's centre belongs).
+// hills and clouds over the camera's clear colour, and a wooden table whose block pivot is the
+// middle of its top face (a block stands on its bottom centre).
 class PlainStage {
  public:
   // Height of the table's top face above the table object's origin.

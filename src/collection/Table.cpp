@@ -19,6 +19,8 @@ Wobu* Table::ReplaceDefaultWobu(const Template& wobuTemplate) {
   if (!wobu) return nullptr;
   wobu->SetSortingOrder(-1);
   wobu->DestroyBoard();
+  // Inside a scene's build the block has not found its board yet: it goes by name.
+  if (Transform* board = go->transform()->Find(Wobu::BoardName)) DestroyImmediate(board->gameObject());
   // It stands for the table: nothing moves it.
   wobu->isMoving = false;
   if (wobu->rigidbody) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "collection/BackgroundManager.h"
+#include "collection/looks/LookTemplates.h"
 #include "data/GameDataManager.h"
 #include "data/LocalCacheManager.h"
 #include "engine/harness/Harness.h"
@@ -74,6 +75,7 @@ class RunFixture {
     WobuSettings::Instance()->gameModel = GameModel::Default;
     RegisterFrameworkScenes(h.engine().scenes(), h.engine().templates());
     RegisterWobuTemplates(h.engine().templates());
+    RegisterLookTemplates(h.engine().templates());
     MainScene::Register(h.engine().scenes(), h.engine().templates());
     InitializeGameSettings::Initialize();
     PetSkillManager::Instance()->ResetForTests();

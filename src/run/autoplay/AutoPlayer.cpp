@@ -18,6 +18,7 @@
 #include "run/blocks/FailObject.h"
 #include "run/blocks/Wobu.h"
 #include "run/blocks/WobuTemplates.h"
+#include "run/camera/CameraPivot.h"
 #include "run/dialogs/SlowDownView.h"
 #include "run/girl/Girl.h"
 #include "run/spawner/WobuManager.h"
@@ -48,13 +49,20 @@ AutoPlayer* AutoPlayer::Create(uint64_t seed, int runs) {
 
 AutoPlayer* AutoPlayer::Current() { return current.Get(); }
 
-float AutoPlayer::HumanError() {
+float AutoPlayer::HumanError(float secondsAhead) {
   // A sum of uniforms is near enough to a bell curve for a thumb; now and then the player's
   // mind wanders and the tap is far off.
   double sum = 0.0;
   for (int i = 0; i < 4; ++i) sum += random_.NextDouble() - 0.5;
   const bool lapse = random_.NextDouble() < lapseChance;
-  return static_cast<float>(sum * std::sqrt(3.0) * (lapse ? lapseErrorSeconds : timingErrorSeconds));
+  const float sigma = lapse ? lapseErrorSeconds : timingErrorSeconds + timingErrorPerSecondAhead * secondsAhead;
+  return static_cast<float>(sum * std::sqrt(3.0) * sigma);
+}
+
+float AutoPlayer::GuessError() {
+  double sum = 0.0;
+  for (int i = 0; i < 4; ++i) sum += random_.NextDouble() - 0.5;
+  return static_cast<float>(sum * std::sqrt(3.0) * guessErrorSeconds);
 }
 
 void AutoPlayer::ClearWindow(float g, float v, float gap, float& t1, float& t2) {
@@ -180,10 +188,19 @@ void AutoPlayer::PlayRun(GameManager& gm) {
   const float height = girl->transform()->position().y;
   const float reach = Reach();
 
+  // What is on screen: the view's half width in the world.
+  float halfView = 3.75f;
+  if (Camera* cam = gm.cameraPivot ? gm.cameraPivot->GetCamera() : nullptr) {
+    const float aspect = Screen::width() > 0 && Screen::height() > 0
+                             ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                             : 750.0f / 1334.0f;
+    halfView = cam->orthographicSize() * aspect;
+  }
   // The next thing to meet her: the block on its way, or an obstacle at her level.
   Plan best;
   int64_t target = 0;
   float soonest = 1e9f;
+  bool seen = false;
   for (const auto& ref : wm->wobuQueue) {
     Wobu* w = ref.Get();
     if (!w || !w->IsMoving()) continue;
@@ -196,6 +213,7 @@ void AutoPlayer::PlayRun(GameManager& gm) {
       soonest = eta;
       best = PlanBlock(x, speed, g, v, reach, wm->wobuJustSize);
       target = w->gameObject()->GetInstanceID();
+      seen = std::fabs(x) - WobuTemplates::Width * 0.5f <= halfView;
     }
   }
   // Low obstacles at her level are jumped over; high ones must pass while she is down.
@@ -220,6 +238,7 @@ void AutoPlayer::PlayRun(GameManager& gm) {
         soonest = in;
         best = PlanObstacle(x, speed, g, v, reach);
         target = f->gameObject()->GetInstanceID();
+        seen = std::fabs(x) - reach <= halfView;
       }
     } else if (dy > 1.0f) {
       high.push_back({in, out});
@@ -238,11 +257,17 @@ void AutoPlayer::PlayRun(GameManager& gm) {
   }
   const double now = Time::realtimeSinceStartupAsDouble();
   const float scale = std::max(0.01f, Time::timeScale());
+  // The tap reaches the game one frame later and the jump the physics after that.
+  const float latency = 1.5f * Time::unscaledDeltaTime();
+  const float ahead = std::max(0.0f, best.delay) / scale;
   if (target != planTarget_ || tapAt_ < 0.0) {
     planTarget_ = target;
-    // The tap reaches the game one frame later and the jump the physics after that.
-    const float latency = 1.5f * Time::unscaledDeltaTime();
-    tapAt_ = now + std::max(0.0f, best.delay) / scale - latency + HumanError();
+    planSeen_ = seen;
+    tapAt_ = now + ahead - latency + (seen ? HumanError(ahead) : GuessError());
+  } else if (seen && !planSeen_) {
+    // It has come into view: a look corrects the guess, if there is time to react.
+    planSeen_ = true;
+    if (tapAt_ - now >= reactionSeconds) tapAt_ = now + ahead - latency + HumanError(ahead);
   }
   if (now + 0.5 * Time::unscaledDeltaTime() >= tapAt_) {
     QueueTap(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.55f);

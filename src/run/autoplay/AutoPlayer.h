@@ -16,12 +16,19 @@ class WobuManager;
 // A built-in player for demos, soak runs and checks. It presses Start on the title screen, reads
 // the block on its way, and taps (through the same input a finger gives) so the girl lands on it
 // just as it stops on the axis, with a seeded human timing error; it jumps over low obstacles and
-// stays put under high ones. In dialogs it answers as a cautious player: it lets a continue
+// stays put under high ones. Like a person it sees only what is on screen: a block that arrives
+// faster than it can react to is timed by the rhythm, less precisely. In dialogs it answers as a cautious player: it lets a continue
 // offer run out, closes notices and declines offers.
 class AutoPlayer : public Behaviour {
  public:
-  // Standard deviation of the tap timing error, in real seconds.
-  float timingErrorSeconds = 0.04f;
+  // Standard deviation of the tap timing error, in real seconds: a fixed part, and a part that
+  // grows with how far ahead the tap is judged (people time long waits less precisely).
+  float timingErrorSeconds = 0.03f;
+  float timingErrorPerSecondAhead = 0.02f;
+  // Before a block is on screen the player can only go by the rhythm of the blocks before it.
+  float guessErrorSeconds = 0.08f;
+  // Real seconds from seeing a block to a tap that takes it into account.
+  float reactionSeconds = 0.2f;
   // The share of taps made with the mind elsewhere, and their error.
   float lapseChance = 0.03f;
   float lapseErrorSeconds = 0.15f;
@@ -59,7 +66,8 @@ class AutoPlayer : public Behaviour {
   void AnswerDialogs();
   bool PressButtonNamed(const std::string& name);
   void QueueTap(float x, float y);
-  float HumanError();
+  float HumanError(float secondsAhead);
+  float GuessError();
 
   Random random_;
   double waitingSince_ = -1.0;
@@ -68,6 +76,7 @@ class AutoPlayer : public Behaviour {
   // The object the current plan is for, and when (real time) the tap is due.
   int64_t planTarget_ = 0;
   double tapAt_ = -1.0;
+  bool planSeen_ = false;
   bool quit_ = false;
 };
 

@@ -70,6 +70,23 @@ Camera* BuildCameraRig(CameraPivot*& pivotOut, Transform*& backgroundOut) {
   return camera;
 }
 
+// The drawn effect of that name, or our plain one.
+Template EffectOr(const std::string& name, Template fallback) {
+  Template drawn = TemplateRegistry::Current().Find("Effects/" + name);
+  return drawn.valid() ? drawn : fallback;
+}
+
+// A looping look under the girl, inactive until shown: the drawn one, or our plain one.
+GameObject* LoopOr(GameObject& girl, const std::string& name, Vector3 at,
+                   GameObject* (*fallback)(GameObject&)) {
+  Template drawn = TemplateRegistry::Current().Find("Effects/" + name);
+  if (!drawn.valid()) return fallback(girl);
+  GameObject* go = drawn.Instantiate(girl.transform());
+  go->transform()->SetLocalPosition(at);
+  go->SetActive(false);
+  return go;
+}
+
 Girl* BuildGirl(PetPivot*& petPivotOut) {
   GameObject* go = GameObject::Create("Girl");
   go->SetLayer(Layer("Girl"));
@@ -81,32 +98,32 @@ Girl* BuildGirl(PetPivot*& petPivotOut) {
   body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
   auto* box = go->AddComponent<BoxCollider2D>();
   box->SetSize({Girl::kColliderWidth, Girl::kColliderHeight});
-  box->SetOffset({0.0f, -1.0f + Girl::kColliderHeight * 0.5f});
+  box->SetOffset({0.0f, Girl::kColliderHeight * 0.5f});
   box->SetSharedMaterial({0.0f, 0.0f});
   auto* girl = go->AddComponent<Girl>();
   girl->_rigidbody = body;
   GameObject* pivot = GameObject::Create("AvatarPivot", go->transform());
-  pivot->transform()->SetLocalPosition({0.0f, -1.0f, 0.0f});
   girl->avatarPivot = pivot->transform();
-  girl->feverEffectArray.push_back(RunEffects::FeverGlow(*go));
-  girl->rocketEffect = RunEffects::RocketFlame(*go);
-  girl->shieldEffect = RunEffects::ShieldBubble(*go);
-  girl->flashEffect = RunEffects::Flash(*go);
-  GameObject* feathers = RunEffects::AngelFeathers(*go);
-  girl->angelJumpEffect = feathers->GetComponent<ParticleSystem>();
-  girl->landingCenterEffectTemplate = RunEffects::LandingJust();
-  girl->landingEffectTemplate = RunEffects::Landing();
-  girl->hitEffectTemplate = RunEffects::Hit();
-  girl->rocketEndEffectTemplate = RunEffects::RocketEnd();
-  girl->shieldBreakEffectTemplate = RunEffects::ShieldBreak();
+  // The drawn effects sit at her feet like her.
+  girl->feverEffectArray.push_back(LoopOr(*go, "Fever", {0, 0, 0}, RunEffects::FeverGlow));
+  girl->rocketEffect = LoopOr(*go, "Rocket", {0, 0, 0}, RunEffects::RocketFlame);
+  girl->shieldEffect = LoopOr(*go, "Shield", {0, 0, 0}, RunEffects::ShieldBubble);
+  girl->flashEffect = LoopOr(*go, "Flash", {0, 0, 0}, RunEffects::Flash);
+  GameObject* feathers = LoopOr(*go, "AngelJump", {0, 0, 0}, RunEffects::AngelFeathers);
+  girl->angelJumpEffect = feathers->GetComponentInChildren<ParticleSystem>(true);
+  girl->landingCenterEffectTemplate = EffectOr("JustLanding", RunEffects::LandingJust());
+  girl->landingEffectTemplate = EffectOr("Landing", RunEffects::Landing());
+  girl->hitEffectTemplate = EffectOr("Hit", RunEffects::Hit());
+  girl->rocketEndEffectTemplate = EffectOr("RocketEnd", RunEffects::RocketEnd());
+  girl->shieldBreakEffectTemplate = EffectOr("ShieldBreak", RunEffects::ShieldBreak());
   GameObject* side = GameObject::Create("GirlSidePetPivot", go->transform());
-  side->transform()->SetLocalPosition({-0.95f, -0.1f, 0.0f});
+  side->transform()->SetLocalPosition({-0.95f, 0.0f, 0.0f});
   girl->girlSidePetPivot = side->transform();
 
   // The pet's carrier: a body of its own beside her, without a collider (see PetPivot).
   GameObject* carrier = GameObject::Create("PetPivot");
   carrier->SetLayer(Layer("Pet"));
-  carrier->transform()->SetPosition({-0.95f, -0.1f, 0.0f});
+  carrier->transform()->SetPosition({-0.95f, 0.0f, 0.0f});
   auto* petBody = carrier->AddComponent<Rigidbody2D>();
   petBody->SetBodyType(RigidbodyType2D::Dynamic);
   petBody->SetGravityScale(Girl::kGravityScale);
@@ -153,10 +170,34 @@ void BuildScene(Scene&) {
   score->wobuManager = wobuManager;
   score->cameraPivot = pivot;
   score->lineParent = world->transform();
-  score->scoreLineTemplate = ScoreLineLooks::ScoreLine();
-  score->highScoreLine = ScoreLineLooks::HighScoreLine(*world, RunWords::UI(10003, "Best"));
-  score->highScoreLineEffect = RunEffects::Celebration(*world, "HighScoreLineEffect");
-  GameObject* lineBurst = RunEffects::Celebration(*pivot->gameObject(), "ScoreLineBurst");
+  // The drawn markers when there are, else our plain ones.
+  TemplateRegistry& templates = TemplateRegistry::Current();
+  Template scoreLine = templates.Find("Displays/ScoreLine");
+  score->scoreLineTemplate = scoreLine.valid() ? scoreLine : ScoreLineLooks::ScoreLine();
+  Template highLine = templates.Find("Displays/HighScoreLine");
+  if (highLine.valid()) {
+    GameObject* line = highLine.Instantiate(world->transform());
+    line->SetActive(false);
+    score->highScoreLine = line;
+  } else {
+    score->highScoreLine = ScoreLineLooks::HighScoreLine(*world, RunWords::UI(10003, "Best"));
+  }
+  Template pass = templates.Find("Effects/HighScorePass");
+  if (pass.valid()) {
+    GameObject* effect = pass.Instantiate(world->transform());
+    effect->SetActive(false);
+    score->highScoreLineEffect = effect;
+  } else {
+    score->highScoreLineEffect = RunEffects::Celebration(*world, "HighScoreLineEffect");
+  }
+  Template clear = templates.Find("Effects/ScoreLineClear");
+  GameObject* lineBurst = nullptr;
+  if (clear.valid()) {
+    lineBurst = clear.Instantiate(pivot->transform());
+    lineBurst->SetActive(false);
+  } else {
+    lineBurst = RunEffects::Celebration(*pivot->gameObject(), "ScoreLineBurst");
+  }
   lineBurst->transform()->SetLocalPosition({0, 3.0f, 10});
   score->scoreLineEffectArray.push_back(lineBurst);
 
@@ -227,13 +268,13 @@ void BuildScene(Scene&) {
   score->highScoreObject = best->gameObject();
   score->classicHighScoreText = bestNumber;
   // Above the girl's head, where the thumb rests.
-  RunUi::MakeButton("StartButton", title, {0.5f, 0.5f}, {0, -20}, {420, 140}, RunWords::UI(10001, "Start"),
+  RunUi::MakeButton("StartButton", title, {0.5f, 0.5f}, {0, 140}, {420, 140}, RunWords::UI(10001, "Start"),
                     Color::FromHex("#FF8A65"),
                     [gm] {
                       if (gm) gm->OnBeginJump();
                     },
                     60);
-  RunUi::Label("Hint", title, {0.5f, 0.5f}, {0, -135}, {600, 60}, RunWords::UI(10002, "Tap to jump!"), 36,
+  RunUi::Label("Hint", title, {0.5f, 0.5f}, {0, 25}, {600, 60}, RunWords::UI(10002, "Tap to jump!"), 36,
                Color::white(), true, 3.0f, kOutline);
 
   // The pet's end-of-run bonus.

@@ -14,8 +14,9 @@ class MainScene {
   static constexpr const char* Name = "Main";
   // Where the camera rests on the title screen.
   static constexpr float kCameraRestHeight = 2.52f;
-  // Top of the table; the girl's origin stands one unit above her feet.
-  static constexpr float kTableTop = -3.0f;
+  // Top of the table: its block stands on it, and the girl on the block, her feet at 0 where
+  // the first block of the tower slides in.
+  static constexpr float kTableTop = -2.0f;
 
   static void Register(SceneManager& scenes, TemplateRegistry& templates);
   // Sorting layers (back to front) and the physics layers with their collision matrix; safe to

@@ -1,21 +1,35 @@
 #include "run/controller/RunSound.h"
 
-#include "data/Const.h"
-#include "data/KemriStorageManager.h"
-#include "services/device/NativeUtils.h"
+#include "core/StringFormat.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/VibrationSetting.h"
 
 namespace wobu {
+namespace {
 
-void RunSound::PlaySE(const std::string& /*name*/, int /*maxCount*/, float /*volume*/) {}
+SoundManager* Sounds() { return SoundManager::ExistsInstance() ? SoundManager::Instance() : nullptr; }
 
-void RunSound::PlayVoice(const std::string& /*name*/, int /*maxCount*/, float /*volume*/) {}
+}  // namespace
 
-bool RunSound::VibrationOn() {
-  return KemriStorageManager::LoadOrDefault<bool>(KemriStorageFilename::Settings_Data, Const::VibrationTag, true);
+void RunSound::PlaySE(const std::string& name, int maxCount, float volume) {
+  if (name.empty()) return;
+  if (SoundManager* s = Sounds()) s->PlaySE(Format("Sounds/SE/{0}", name), maxCount, volume);
 }
 
-void RunSound::Vibrate(VibrationType type) {
-  if (VibrationOn()) NativeUtils::PlayVibration(type);
+void RunSound::PlayVoice(const std::string& name, int maxCount, float volume) {
+  if (name.empty()) return;
+  if (SoundManager* s = Sounds()) s->PlayVoice(Format("Sounds/VOICE/{0}", name), maxCount, volume);
 }
+
+void RunSound::PlayMusic(const std::string& name) {
+  SoundManager* s = Sounds();
+  if (!s) return;
+  // Quieter than the effects; a change fades across.
+  s->ChangeFadeBGM(SoundManager::BGMFolder + name, 0.6f, 0.7f);
+}
+
+bool RunSound::VibrationOn() { return VibrationSetting::IsOn(); }
+
+void RunSound::Vibrate(VibrationType type) { VibrationSetting::Play(type); }
 
 }  // namespace wobu

@@ -16,6 +16,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/time/Time.h"
 #include "run/blocks/FailObject.h"
+#include "run/controller/RunSound.h"
 #include "run/girl/AnimationEventReceiver.h"
 #include "run/girl/JumpType.h"
 #include "run/girl/ParticleEventReceiver.h"
@@ -135,13 +136,16 @@ void Girl::Jump() {
   if (animator) animator->SetTrigger("Jump");
   isJumping = true;
   if (isAngel && angelJumpEffect) {
-    if (angelJumpEffect->gameObject()->activeSelf()) {
+    GameObject* effect = angelJumpEffect->gameObject();
+    // The whole effect object, so its drawn parts replay with the particles.
+    while (effect->parent() && effect->parent() != gameObject()) effect = effect->parent();
+    if (effect->activeSelf()) {
       angelJumpEffect->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
-      angelJumpEffect->Play();
-    } else {
-      angelJumpEffect->gameObject()->SetActive(true);
+      effect->SetActive(false);
     }
+    effect->SetActive(true);
   }
+  RunSound::PlaySE(RunSound::Jump, 2);
   if (pet && petPivot) petPivot->Jump(isFever);
 }
 
@@ -206,6 +210,7 @@ void Girl::HandleContact(GameObject* other, Vector2 point, Vector2 normal, float
 
 void Girl::HitWobu(Vector2 point, float otherX) {
   if (IsShieldActive()) {
+    RunSound::PlaySE(RunSound::ShieldBreak);
     shieldEffect->SetActive(false);
     PlaceEffect(shieldBreakEffectTemplate, transform()->position());
     if (flashEffect) {
@@ -216,6 +221,8 @@ void Girl::HitWobu(Vector2 point, float otherX) {
     return;
   }
   if (animator) animator->SetTrigger(transform()->position().x < otherX ? "HitRight" : "HitLeft");
+  RunSound::PlaySE(RunSound::Hit);
+  RunSound::Vibrate(VibrationType::OnceStrong);
   failedCallback();
   const int hit = ++hitNumber_;
   if (receiver_) {
@@ -253,6 +260,7 @@ void Girl::Landing(LandingType landingType, bool isAlreadyLanded) {
   if (!isAlreadyLanded) {
     const bool centre = landingType == LandingType::Just && !isMission;
     PlaceEffect(centre ? landingCenterEffectTemplate : landingEffectTemplate, transform()->position());
+    RunSound::PlaySE(centre ? RunSound::JustLanding : RunSound::Landing, 2);
   }
 }
 
@@ -261,7 +269,10 @@ void Girl::PlaceEffect(const Template& effect, Vector3 position) {
   Transform* parent = transform()->parent();
   GameObject* go = effect.Instantiate(position, Quaternion::identity(), parent);
   Ref<GameObject> target = go;
-  if (auto* r = go->GetComponent<ParticleEventReceiver>()) {
+  // The drawn effects come without the receiver; their particles live as long as they play.
+  auto* r = go->GetComponent<ParticleEventReceiver>();
+  if (!r && ParticleEventReceiver::LongestLifetime(*go) > 0.0f) r = go->AddComponent<ParticleEventReceiver>();
+  if (r) {
     r->onEnd.AddListener([target] {
       if (target) Destroy(target.Get());
     });
@@ -274,6 +285,8 @@ void Girl::PlaceEffect(const Template& effect, Vector3 position) {
 
 void Girl::BeginFever() {
   isFever = true;
+  RunSound::PlaySE(RunSound::Fever);
+  RunSound::PlayMusic(RunSound::FeverMusic);
   if (animator) animator->SetBool("IsFever", true);
   if (pet) pet->SetFever(true);
   for (auto& go : feverEffectArray)
@@ -282,6 +295,7 @@ void Girl::BeginFever() {
 
 void Girl::EndFever() {
   isFever = false;
+  RunSound::PlayMusic(RunSound::MainMusic);
   if (animator) {
     animator->SetBool("IsFever", false);
     animator->SetInteger("JumpType", static_cast<int>(JumpType::Normal));
@@ -303,11 +317,13 @@ void Girl::Continue() {
 }
 
 void Girl::ShieldGo() {
+  RunSound::PlaySE(RunSound::Shield);
   if (shieldEffect) shieldEffect->SetActive(true);
 }
 
 void Girl::StandbyRocket() {
   if (animator) animator->SetTrigger("StandbyRocket");
+  RunSound::PlaySE(RunSound::Rocket);
   if (!pet) return;
   Ref<Girl> self = this;
   BehaviourExtensions::CallWaitForOneFrame(this, [self] {

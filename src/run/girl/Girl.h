@@ -29,8 +29,8 @@ struct AvatarData;
 // the fever look, the rocket and shield, and carries the pet.
 //
 // Her body: gravity scale 1.7 (16.7 units/s² of pull), x and rotation frozen, a frictionless
-// box 0.6 x 1.4 whose bottom (her feet) is one unit below her origin, so her origin stands at
-// the centre of the level she is on. A jump of power 10 peaks 3 units up, a full unit over one
+// box 0.6 x 1.4 standing on her origin (her feet), as a block stands on its own: standing on the
+// tower her height is the home height of the level in front of her. A jump of power 10 peaks 3 units up, a full unit over one
 // 2-unit level; she stays above the next level's top for 0.69 s, lands on it 0.95 s after the
 // tap, and her head clears the obstacles that fly two levels up only while she stays down.
 class Girl : public Behaviour {

@@ -52,7 +52,7 @@ GameObject* Child(GameObject& parent, const char* name, Vector3 at = {}) {
 
 Template RunEffects::LandingJust() {
   return Template("LandingJustEffect", [](GameObject& root) {
-    ParticleSystem* sparkles = Emitter(*Child(root, "Sparkles", {0, -1.0f, 0}), 0.45f, Color::FromHex("#FFF3A0"),
+    ParticleSystem* sparkles = Emitter(*Child(root, "Sparkles", {0, 0.0f, 0}), 0.45f, Color::FromHex("#FFF3A0"),
                                        Color::FromHex("#FFB347"), false);
     sparkles->shape.shapeType = ParticleSystemShapeType::Cone;
     sparkles->shape.angle = 70.0f;
@@ -61,7 +61,7 @@ Template RunEffects::LandingJust() {
     sparkles->main.startSize = MinMaxCurve(0.12f, 0.28f);
     sparkles->main.gravityModifier = 0.6f;
     Burst(sparkles, 22);
-    ParticleSystem* ring = Emitter(*Child(root, "Ring", {0, -1.0f, 0}), 0.3f, Color(1, 1, 1, 0.9f),
+    ParticleSystem* ring = Emitter(*Child(root, "Ring", {0, 0.0f, 0}), 0.3f, Color(1, 1, 1, 0.9f),
                                    Color::FromHex("#FFE27A"), false);
     ring->shape.shapeType = ParticleSystemShapeType::Circle;
     ring->shape.radius = 0.2f;
@@ -76,7 +76,7 @@ Template RunEffects::LandingJust() {
 Template RunEffects::Landing() {
   return Template("LandingEffect", [](GameObject& root) {
     ParticleSystem* dust =
-        Emitter(*Child(root, "Dust", {0, -1.0f, 0}), 0.35f, Color(1, 1, 1, 0.8f), Color(0.9f, 0.85f, 0.8f, 1), false);
+        Emitter(*Child(root, "Dust", {0, 0.0f, 0}), 0.35f, Color(1, 1, 1, 0.8f), Color(0.9f, 0.85f, 0.8f, 1), false);
     dust->renderer.blendMode = BlendMode::Alpha;
     dust->shape.shapeType = ParticleSystemShapeType::Box;
     dust->shape.scale = {1.2f, 0.05f, 1};
@@ -125,7 +125,7 @@ Template RunEffects::ShieldBreak() {
 }
 
 GameObject* RunEffects::FeverGlow(GameObject& parent) {
-  GameObject* go = Child(parent, "FeverGlow");
+  GameObject* go = Child(parent, "FeverGlow", {0, 0.8f, 0});
   ParticleSystem* glow = Emitter(*go, 0.6f, Color::FromHex("#FFB347"), Color::FromHex("#FF4E7A"), true);
   glow->shape.shapeType = ParticleSystemShapeType::Circle;
   glow->shape.radius = 0.8f;
@@ -138,7 +138,7 @@ GameObject* RunEffects::FeverGlow(GameObject& parent) {
 }
 
 GameObject* RunEffects::RocketFlame(GameObject& parent) {
-  GameObject* go = Child(parent, "RocketFlame", {0, -1.1f, 0});
+  GameObject* go = Child(parent, "RocketFlame", {0, -0.1f, 0});
   go->transform()->SetLocalEulerAngles({0, 0, 180});
   ParticleSystem* flame = Emitter(*go, 0.35f, Color::FromHex("#FFE27A"), Color::FromHex("#FF5A1F"), true);
   flame->shape.shapeType = ParticleSystemShapeType::Cone;
@@ -152,7 +152,7 @@ GameObject* RunEffects::RocketFlame(GameObject& parent) {
 }
 
 GameObject* RunEffects::ShieldBubble(GameObject& parent) {
-  GameObject* go = Child(parent, "ShieldBubble", {0, -0.2f, 0});
+  GameObject* go = Child(parent, "ShieldBubble", {0, 0.8f, 0});
   auto* bubble = go->AddComponent<ShapeRenderer>();
   bubble->SetShape(ShapeKind::Circle);
   bubble->SetSize({2.0f, 2.0f});
@@ -170,7 +170,7 @@ GameObject* RunEffects::ShieldBubble(GameObject& parent) {
 }
 
 GameObject* RunEffects::Flash(GameObject& parent) {
-  GameObject* go = Child(parent, "Flash");
+  GameObject* go = Child(parent, "Flash", {0, 0.8f, 0});
   ParticleSystem* flash = Emitter(*go, 0.25f, Color(1, 1, 1, 0.9f), Color(1, 1, 1, 1), false);
   flash->shape.enabled = false;
   flash->main.startSpeed = 0.0f;
@@ -181,7 +181,7 @@ GameObject* RunEffects::Flash(GameObject& parent) {
 }
 
 GameObject* RunEffects::AngelFeathers(GameObject& parent) {
-  GameObject* go = Child(parent, "AngelFeathers", {0, -0.8f, 0});
+  GameObject* go = Child(parent, "AngelFeathers", {0, 0.2f, 0});
   ParticleSystem* feathers = Emitter(*go, 0.8f, Color(1, 1, 1, 1), Color::FromHex("#DDEBFF"), false);
   feathers->renderer.blendMode = BlendMode::Alpha;
   feathers->shape.shapeType = ParticleSystemShapeType::Box;

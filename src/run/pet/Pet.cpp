@@ -18,6 +18,11 @@ Pet::Pet() { RegisterAnimationEvent("OnBeginFall", [this] { OnBeginFall(); }); }
 
 void Pet::Awake() {
   if (!animator) animator = gameObject()->GetComponentInChildren<Animator>(true);
+  // A drawn pet brings its effect objects by name.
+  if (onceEffect.empty())
+    if (Transform* t = transform()->Find("OnceEffect")) onceEffect.push_back(t->gameObject());
+  if (rocketEffect.empty())
+    if (Transform* t = transform()->Find("RocketEffect")) rocketEffect.push_back(t->gameObject());
 }
 
 void Pet::Update() {

@@ -1,5 +1,6 @@
 #include "run/score/ScoreManager.h"
 
+#include "collection/looks/OutlinedNumber.h"
 #include "core/BehaviourExtensions.h"
 #include "core/FloatExtentions.h"
 #include "core/StringFormat.h"
@@ -8,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "run/camera/CameraPivot.h"
+#include "run/controller/RunSound.h"
 #include "run/controller/RunWords.h"
 #include "run/score/GameLogic.h"
 #include "run/score/PointManager.h"
@@ -69,7 +71,10 @@ void ScoreManager::ShowScore() {
   if (highScoreLine) {
     const bool show = highScore >= Const::ShowableHighScoreLineMinScore;
     highScoreLine->SetActive(show);
-    if (show) highScoreLine->transform()->SetPosition({0.0f, WobuSize() * static_cast<float>(highScore), 0.0f});
+    if (show) {
+      highScoreLine->transform()->SetPosition({0.0f, WobuSize() * static_cast<float>(highScore), 0.0f});
+      for (OutlinedNumber* n : highScoreLine->GetComponentsInChildren<OutlinedNumber>(true)) n->SetNumber(highScore - 1);
+    }
   }
   SpawnScoreLine(0.0f);
 }
@@ -85,6 +90,7 @@ void ScoreManager::SpawnScoreLine(float position) {
   line->transform()->SetPosition(
       {0.0f, WobuSize() * static_cast<float>(nextScoreLineScore - score) + position, 0.0f});
   for (Text* t : line->GetComponentsInChildren<Text>(true)) t->SetText(std::to_string(nextScoreLineScore));
+  for (OutlinedNumber* n : line->GetComponentsInChildren<OutlinedNumber>(true)) n->SetNumber(nextScoreLineScore);
   scoreLineAnimator = line->GetComponentInChildren<Animator>(true);
 }
 
@@ -132,6 +138,7 @@ void ScoreManager::AddScore(int comboBonus, float position) {
     Restart(highScoreLineEffectUI.Get());
   }
   if (score >= nextScoreLineScore) {
+    RunSound::PlaySE(RunSound::ScoreLine);
     if (scoreLineAnimator) scoreLineAnimator->SetTrigger("Clear");
     for (auto& effect : scoreLineEffectArray) Restart(effect.Get());
     const int bonus = GameLogic::ScoreLineBonus(nextScoreLineScore, gravity);
