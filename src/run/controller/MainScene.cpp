@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LanguageManager.h"
+#include "framework/widgets/DialogKit.h"
 #include "run/blocks/FlyingObject.h"
 #include "run/blocks/WobuTemplates.h"
 #include "run/camera/CameraPivot.h"
@@ -268,12 +269,12 @@ void BuildScene(Scene&) {
   score->highScoreObject = best->gameObject();
   score->classicHighScoreText = bestNumber;
   // Above the girl's head, where the thumb rests.
-  RunUi::MakeButton("StartButton", title, {0.5f, 0.5f}, {0, 140}, {420, 140}, RunWords::UI(10001, "Start"),
-                    Color::FromHex("#FF8A65"),
-                    [gm] {
-                      if (gm) gm->OnBeginJump();
-                    },
-                    60);
+  RectTransform* startSpot = DialogKit::Place("StartSpot", title, {0.5f, 0.5f}, {0, 140}, {420, 140});
+  Button* start = DialogKit::MakeButton(startSpot, RunWords::UI(10001, "Start"), DialogKit::ButtonStyle::Accent,
+                                        {420, 140}, "StartButton");
+  start->onClick.AddListener([gm] {
+    if (gm) gm->OnBeginJump();
+  });
   RunUi::Label("Hint", title, {0.5f, 0.5f}, {0, 25}, {600, 60}, RunWords::UI(10002, "Tap to jump!"), 36,
                Color::white(), true, 3.0f, kOutline);
 

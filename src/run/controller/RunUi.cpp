@@ -4,7 +4,6 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VectorImage.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -94,20 +93,6 @@ Text* RunUi::Label(const std::string& name, Transform* parent, Vector2 anchor, V
     o->effectDistance = {outline, -outline};
   }
   return label;
-}
-
-Button* RunUi::MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                          const std::string& caption, Color color, std::function<void()> onClick, int fontSize) {
-  RectTransform* rt = Rect(name + "Root", parent, anchor, position, size);
-  // Children draw over their parents: the shadow first, then the face that catches the taps.
-  Panel("Shadow", rt, {0.5f, 0.5f}, {0, -8}, size, Color(0, 0, 0, 0.22f));
-  Image* face = Panel(name, rt, {0.5f, 0.5f}, {0, 0}, size, color, true, true);
-  auto* button = face->gameObject()->AddComponent<Button>();
-  button->targetGraphic = face;
-  if (onClick) button->onClick.AddListener(std::move(onClick));
-  Label("Caption", face->transform(), {0.5f, 0.5f}, {0, 2}, {size.x - 40, size.y - 16}, caption, fontSize,
-        Color::white(), true, 3.0f, Color(0, 0, 0, 0.35f));
-  return button;
 }
 
 }  // namespace wobu

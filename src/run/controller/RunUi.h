@@ -10,7 +10,6 @@
 
 namespace wobu {
 
-class Button;
 class Canvas;
 class Component;
 class GameObject;
@@ -19,8 +18,8 @@ class RectTransform;
 class Sprite;
 class Transform;
 
-// Small builders for the run's screens and dialogs: an overlay canvas laid out at 750 x 1334,
-// rounded panels and buttons (a drop shadow and a pressed tint), outlined labels. Everything
+// Small builders for the run's screens: an overlay canvas laid out at 750 x 1334, rounded
+// panels, outlined labels (buttons and dialogs come from the dialog kit). Everything
 // that is not a control is left out of the tap ray cast, so only real buttons catch taps.
 class RunUi {
  public:
@@ -40,10 +39,6 @@ class RunUi {
   static Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                      const std::string& text, int fontSize, Color color, bool bold = true, float outline = 0.0f,
                      Color outlineColor = Color::black(), TextAnchor alignment = TextAnchor::MiddleCenter);
-  // A rounded button with its caption; `onClick` runs on a click.
-  static Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                            const std::string& caption, Color color, std::function<void()> onClick, int fontSize = 40);
-
   // A white rounded rectangle for sliced images (a 24 px corner).
   static std::shared_ptr<Sprite> RoundedSprite();
   // A white disc.

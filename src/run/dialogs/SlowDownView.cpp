@@ -11,7 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/scenes/TransitionManager.h"
 #include "run/controller/GameManager.h"
-#include "run/controller/RunUi.h"
+#include "framework/widgets/DialogKit.h"
+#include "framework/widgets/DialogStyle.h"
 #include "run/controller/RunWords.h"
 #include "services/HuvrenUtils.h"
 #include "services/ads/MarReceive.h"
@@ -19,55 +20,41 @@
 #include "services/remote/StaticOnlineParams.h"
 
 namespace wobu {
-namespace {
-
-Text* Page(Transform* root, const char* name, GameObject*& pageOut, const std::string& buttonCaption,
-           std::function<void()> onOk, const std::string& noCaption, std::function<void()> onNo) {
-  Image* panel = RunUi::Panel(name, root, {0.5f, 0.5f}, {0, 40}, {640, 760}, Color::FromHex("#FFF8EE"), true, true);
-  Transform* p = panel->transform();
-  RunUi::Label("Title", p, {0.5f, 0.5f}, {0, 290}, {560, 90}, RunWords::UI(10118, "Slow down"), 54,
-               Color::FromHex("#5A3E2B"));
-  Text* content = RunUi::Label("Content", p, {0.5f, 0.5f}, {0, 60}, {560, 320}, "", 36, Color::FromHex("#5A3E2B"),
-                               false);
-  content->resizeTextForBestFit = true;
-  RunUi::MakeButton("OkButton", p, {0.5f, 0.5f}, {0.0f, onNo ? -170.0f : -250.0f}, {420, 110}, buttonCaption,
-                    Color::FromHex("#4CAF50"), std::move(onOk), 40);
-  if (onNo)
-    RunUi::MakeButton("NoButton", p, {0.5f, 0.5f}, {0, -300}, {320, 90}, noCaption, Color::FromHex("#9E9E9E"),
-                      std::move(onNo), 32);
-  pageOut = panel->gameObject();
-  return content;
-}
-
-}  // namespace
-
 void SlowDownView::Register(TemplateRegistry& templates) {
   templates.Register(ResourcePath, [](GameObject& root) {
     auto* view = root.AddComponent<SlowDownView>();
-    Canvas* canvas = RunUi::MakeCanvas("Canvas", 200, root.transform());
-    Transform* c = canvas->transform();
-    Image* dim = RunUi::Panel("Dim", c, {0.5f, 0.5f}, {0, 0}, {0, 0}, Color(0, 0, 0, 0.5f), false, true);
-    static_cast<RectTransform*>(dim->transform())->Stretch();
+    DialogFrame f = DialogKit::BuildDialog("SlowDown", DialogStyle::kDialogOrder, {620, 700}, root.transform());
     Ref<SlowDownView> self = view;
-    GameObject* page1 = nullptr;
-    GameObject* page2 = nullptr;
-    view->content1 = Page(
-        c, "Panel1", page1, RunWords::UI(10119, "Try it"),
-        [self] {
-          if (self) self->OnOK();
-        },
-        RunWords::UI(10103, "No thanks"),
-        [self] {
+    // Two pages on one panel: the offer, and the notice that the help has ended.
+    for (int page = 1; page <= 2; ++page) {
+      RectTransform* rt = DialogKit::CreateRect(page == 1 ? "Panel1" : "Panel2", f.panel);
+      rt->Stretch();
+      DialogKit::Title(rt, RunWords::UI(10118, "Slow down"), 40);
+      Text* content = DialogKit::Body(rt, "", 140, 190);
+      RectTransform* row = DialogKit::ButtonRow(rt);
+      if (page == 1) {
+        view->panel1 = rt->gameObject();
+        view->content1 = content;
+        Button* no = DialogKit::MakeButton(row, RunWords::UI(10103, "No thanks"), DialogKit::ButtonStyle::Secondary,
+                                           {260, 104}, "NoButton");
+        no->onClick.AddListener([self] {
           if (self) self->OnNO();
         });
-    view->content2 = Page(
-        c, "Panel2", page2, RunWords::UI(10117, "OK"),
-        [self] {
+        Button* ok = DialogKit::MakeButton(row, RunWords::UI(10119, "Try it"), DialogKit::ButtonStyle::Primary,
+                                           {260, 104}, "OkButton");
+        ok->onClick.AddListener([self] {
+          if (self) self->OnOK();
+        });
+      } else {
+        view->panel2 = rt->gameObject();
+        view->content2 = content;
+        Button* ok = DialogKit::MakeButton(row, RunWords::UI(10117, "OK"), DialogKit::ButtonStyle::Primary,
+                                           {260, 104}, "OverOkButton");
+        ok->onClick.AddListener([self] {
           if (self) self->OnOverOK();
-        },
-        "", nullptr);
-    view->panel1 = page1;
-    view->panel2 = page2;
+        });
+      }
+    }
   });
 }
 
