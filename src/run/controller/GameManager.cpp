@@ -97,6 +97,7 @@ void GameManager::Start() {
   }
   if (LanguageManager::ExistsInstance())
     LocalizationManager::SetCurrentLanguage(LanguageManager::Instance()->languageDataType());
+  RunSound::PlayMusic(RunSound::MainMusic);
   RunHooks::MainScreenStarted();
 }
 

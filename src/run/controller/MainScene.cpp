@@ -1,6 +1,8 @@
 #include "run/controller/MainScene.h"
 
 #include "collection/BackgroundManager.h"
+#include "collection/looks/ArtLibrary.h"
+#include "collection/looks/ArtPalette.h"
 #include "collection/PetDataManager.h"
 #include "data/SpreadsheetDataManager.h"
 #include "engine/animation/Animator.h"
@@ -144,6 +146,21 @@ Text* PopLabel(Transform* parent, const char* name, Vector2 anchor, Vector2 at, 
   return t;
 }
 
+// The corner icons of the special blocks, by WobuType - 2: the gift and the egg are the ones the
+// end of a run offers; the others stay empty.
+std::vector<std::shared_ptr<Sprite>> SpecialIcons() {
+  std::vector<std::shared_ptr<Sprite>> icons(6);
+  ArtLibrary& art = ArtLibrary::Shared();
+  if (art.Exists("Art/Blocks/Special/Gift.svg"))
+    if (auto gift = art.Image("Art/Blocks/Special/Gift.svg", ArtPalette{})) icons[0] = ArtLibrary::Centered(*gift);
+  if (art.Exists("Art/Pets/Egg.svg")) {
+    ArtPalette eggColours;
+    eggColours.Set("egg", Color::FromHex("#F6E7B4"));
+    if (auto egg = art.Image("Art/Pets/Egg.svg", eggColours)) icons[5] = ArtLibrary::Centered(*egg);
+  }
+  return icons;
+}
+
 void BuildScene(Scene&) {
   MainScene::RegisterLayers();
   MainScene::EnsureServices();
@@ -253,7 +270,9 @@ void BuildScene(Scene&) {
   Image* icon = RunUi::Panel("SpecialWobuIcon", ui, {0.0f, 1.0f}, {80, -60}, {90, 90}, Color::white(), false);
   icon->gameObject()->SetActive(false);
   Image* egg = RunUi::Panel("EggItem", ui, {0.5f, 0.5f}, {0, 0}, {80, 100}, Color::FromHex("#F6E7B4"), false);
-  egg->SetSprite(RunUi::DiscSprite());
+  egg->SetSprite(SpecialIcons()[5] ? SpecialIcons()[5] : RunUi::DiscSprite());
+  egg->preserveAspect = true;
+  egg->SetColor(Color::white());
   egg->gameObject()->AddComponent<Animator>()->SetController(ScoreLineLooks::EggController());
   egg->gameObject()->SetActive(false);
 
@@ -310,6 +329,8 @@ void BuildScene(Scene&) {
   manager->cameraPivot = pivot;
   manager->girl = girl;
   manager->specialWobuIconImage = icon;
+  manager->specialWobuIconArray = SpecialIcons();
+  icon->preserveAspect = true;
   manager->eggItemAnimator = egg->GetComponent<Animator>();
   manager->mainGameOverPanel = overPanel;
   // The miss is decided in the hit clip before the camera starts to zoom out.
