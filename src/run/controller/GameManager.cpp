@@ -263,11 +263,12 @@ void GameManager::ChangeState(GameState next) {
       BehaviourExtensions::SafeStop(this, resultSequence);
       // The end-of-run camera may have begun before the video: back to the run's view.
       for (auto& h : resultMoves_) h.Stop();
-      resultMoves_.clear();
-      if (cameraPivot) {
-        cameraPivot->ChangeSize(6.67f);
+      if (!resultMoves_.empty() && cameraPivot) {
+        cameraPivot->StopAllSequences();
+        cameraPivot->ChangeSize(resultSizeFrom_);
         if (cameraPivot->climbHeight) cameraPivot->Move(*cameraPivot->climbHeight, cameraPivot->CameraMoveTime());
       }
+      resultMoves_.clear();
       if (wobuManager) wobuManager->Continue();
       BehaviourExtensions::CallWaitForOneFrame(this, [self] {
         if (!self) return;
@@ -607,6 +608,7 @@ GameManager::ResultCamera GameManager::ComputeResultCamera(float total, float si
 void GameManager::ScheduleResult() {
   if (!cameraPivot || !wobuManager) return;
   const float sizeFrom = cameraPivot->Size();
+  resultSizeFrom_ = sizeFrom;
   const float total = wobuManager->TotalWobuSize();
   const ResultCamera target = ComputeResultCamera(total, cameraPivot->SizeMagnification(),
                                                   resultCameraSizeMagnification, resultCameraPositionMagnification);

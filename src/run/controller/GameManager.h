@@ -178,6 +178,7 @@ class GameManager : public SceneSingleton<GameManager> {
   int restedCount_ = 0;
   int64_t startFrame_ = -1;
   std::vector<SequenceHandle> resultMoves_;
+  float resultSizeFrom_ = 6.67f;
 };
 
 }  // namespace wobu

@@ -236,7 +236,7 @@ void BuildScene(Scene&) {
                                  8.0f, kOutline);
   scoreText->gameObject()->SetActive(false);
   score->scoreText = scoreText;
-  Text* bonus = PopLabel(ui, "BonusScore", {0.5f, 1.0f}, {0, -285}, {300, 80}, 60, Color::FromHex("#FFD166"));
+  Text* bonus = PopLabel(ui, "BonusScore", {0.5f, 1.0f}, {0, -285}, {300, 80}, 64, Color::FromHex("#FFD166"));
   score->bonusScoreText = bonus;
   score->bonusScoreAnimator = bonus->GetComponent<Animator>();
 
@@ -245,13 +245,13 @@ void BuildScene(Scene&) {
   Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {54, 54}, Color::FromHex("#FFC93C"), false);
   coin->SetSprite(RunUi::DiscSprite());
   Text* pointText = RunUi::Label("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0}, {160, 64}, "0", 44,
-                                 Color::white(), true, 3.0f, kOutline, TextAnchor::MiddleRight);
+                                 Color::white(), true, 4.0f, kOutline, TextAnchor::MiddleRight);
   auto* countUp = pointText->gameObject()->AddComponent<CountUpText>();
   countUp->text = pointText;
   auto* points = canvas->gameObject()->AddComponent<PointManager>();
   points->panel = coinPanel->gameObject();
   points->pointText = countUp;
-  Text* lineReward = PopLabel(coinPanel->transform(), "ScoreLineReward", {0.5f, 0.0f}, {0, -40}, {260, 60}, 40,
+  Text* lineReward = PopLabel(coinPanel->transform(), "ScoreLineReward", {0.5f, 0.0f}, {0, -40}, {260, 60}, 44,
                               Color::FromHex("#FFD166"));
   score->scoreLineEffectText = lineReward;
   score->scoreLineEffectArray.push_back(lineReward->gameObject());
@@ -261,8 +261,8 @@ void BuildScene(Scene&) {
   score->highScoreLineEffectUI = newBest->gameObject();
 
   // The fever banner, on while the girl's fever look is.
-  Text* fever = RunUi::Label("FeverBanner", ui, {0.5f, 1.0f}, {0, -450}, {600, 110}, RunWords::UI(10108, "FEVER!"), 84,
-                             Color::FromHex("#FFE27A"), true, 7.0f, Color::FromHex("#D9480F"));
+  Text* fever = RunUi::Label("FeverBanner", ui, {0.5f, 1.0f}, {0, -450}, {600, 110}, RunWords::UI(10108, "FEVER!"), 100,
+                             Color::FromHex("#FFE27A"), true, 8.0f, Color::FromHex("#D9480F"));
   fever->gameObject()->SetActive(false);
   girl->feverEffectArray.push_back(fever->gameObject());
 
@@ -279,11 +279,11 @@ void BuildScene(Scene&) {
   // The title: name, best score and the start button.
   RectTransform* title = RunUi::Stretch("Title", ui);
   RunUi::Label("TitleText", title, {0.5f, 1.0f}, {0, -260}, {680, 170}, RunWords::UI(1000, "Wobu Tower"), 100,
-               Color::white(), true, 9.0f, kOutline);
+               Color::white(), true, 8.0f, kOutline);
   RectTransform* best = RunUi::Rect("HighScore", title, {0.5f, 1.0f}, {0, -390}, {400, 70});
-  RunUi::Label("BestLabel", best, {0.5f, 0.5f}, {-70, 0}, {200, 60}, RunWords::UI(10003, "Best"), 40,
+  RunUi::Label("BestLabel", best, {0.5f, 0.5f}, {-70, 0}, {200, 60}, RunWords::UI(10003, "Best"), 44,
                Color::FromHex("#FFD166"), true, 4.0f, kOutline, TextAnchor::MiddleRight);
-  Text* bestNumber = RunUi::Label("BestNumber", best, {0.5f, 0.5f}, {90, 0}, {200, 60}, "0", 48, Color::white(), true,
+  Text* bestNumber = RunUi::Label("BestNumber", best, {0.5f, 0.5f}, {90, 0}, {200, 60}, "0", 44, Color::white(), true,
                                   4.0f, kOutline, TextAnchor::MiddleLeft);
   score->highScoreObject = best->gameObject();
   score->classicHighScoreText = bestNumber;
@@ -303,10 +303,10 @@ void BuildScene(Scene&) {
   RunUi::Label("PetBonus", over->transform(), {0.5f, 1.0f}, {0, -40}, {500, 60}, RunWords::UI(10111, "Pet bonus"), 36,
                Color::FromHex("#FFD166"), true, 3.0f, kOutline);
   Image* card = RunUi::Panel("PetCard", over->transform(), {0.0f, 0.5f}, {80, -20}, {100, 100}, Color::white(), false);
-  Text* addScore = RunUi::Label("AddScore", over->transform(), {0.5f, 0.5f}, {50, -20}, {380, 80}, "", 52,
-                                Color::white(), true, 4.0f, kOutline);
-  Text* addCoin = RunUi::Label("AddCoin", over->transform(), {0.5f, 0.5f}, {50, -20}, {380, 80}, "", 52,
-                               Color::FromHex("#FFC93C"), true, 4.0f, kOutline);
+  Text* addScore = RunUi::Label("AddScore", over->transform(), {0.5f, 0.5f}, {50, -20}, {380, 80}, "", 64,
+                                Color::white(), true, 5.0f, kOutline);
+  Text* addCoin = RunUi::Label("AddCoin", over->transform(), {0.5f, 0.5f}, {50, -20}, {380, 80}, "", 64,
+                               Color::FromHex("#FFC93C"), true, 5.0f, kOutline);
   overPanel->panel = over->gameObject();
   overPanel->addScoreText = addScore;
   overPanel->addScoreObj = addScore->gameObject();

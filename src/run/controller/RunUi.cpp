@@ -84,9 +84,8 @@ Text* RunUi::Label(const std::string& name, Transform* parent, Vector2 anchor, V
   label->SetColor(color);
   label->alignment = alignment;
   label->raycastTarget = false;
-  label->resizeTextForBestFit = true;
-  label->resizeTextMinSize = std::max(10, fontSize / 2);
-  label->resizeTextMaxSize = fontSize;
+  // One size per label: every size tried by a best fit loads a face of the font of its own.
+  label->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
   if (outline > 0.0f) {
     auto* o = rt->gameObject()->AddComponent<Outline>();
     o->effectColor = outlineColor;

@@ -42,7 +42,7 @@ void BuildScene(Scene&) {
   gauge->fillClockwise = false;
   Image* hole = RunUi::Panel("GaugeHole", panel, {0.5f, 0.5f}, {0, 40}, {184, 184}, DialogStyle::kPanel, false);
   hole->SetSprite(RunUi::DiscSprite());
-  RunUi::Label("Play", panel, {0.5f, 0.5f}, {8, 40}, {150, 120}, "\xE2\x96\xB6", 80, DialogStyle::kAccent);
+  RunUi::Label("Play", panel, {0.5f, 0.5f}, {8, 40}, {150, 120}, "\xE2\x96\xB6", 100, DialogStyle::kAccent);
   RectTransform* row = DialogKit::ButtonRow(panel);
   Button* yes = DialogKit::MakeButton(row, RunWords::UI(10102, "Watch a video to continue"),
                                       DialogKit::ButtonStyle::Primary, {500, 104}, "VideoButton");
