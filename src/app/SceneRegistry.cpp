@@ -19,8 +19,10 @@ void RegisterGameScenes(Engine& engine) {
   // The tower's block templates wrap the drawn blocks in their gameplay, so they are asked first.
   RegisterWobuTemplates(templates);
   RegisterLookTemplates(templates);
-  // The classic mode's screen with its dialogs and pop-ups.
+  // The classic mode's screen with its dialogs and pop-ups, and the game's sorting and physics
+  // layers (the screen registers them again for each engine a test makes).
   MainScene::Register(scenes, templates);
+  MainScene::RegisterLayers();
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
