@@ -127,5 +127,4 @@ void HuvrenUtils::OpenPrivacyURL() { UrlOpener::Open(Links::PrivacyUrl()); }
 void HuvrenUtils::openOppoGameCenter() { UrlOpener::Open(Links::ChannelGameCenterUrl()); }
 void HuvrenUtils::OpenFollowUs() { UrlOpener::Open(Links::FollowUsUrl()); }
 
-
 }  // namespace wobu
