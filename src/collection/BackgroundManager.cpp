@@ -81,6 +81,12 @@ void BackgroundManager::Fade(bool toFever) {
       if (!r) continue;
       Color c = tint;
       c.a = std::clamp(r->color().a, 0.0f, 1.0f);
+      // A tint cannot turn a blue sky warm: the drawn sky thins out instead, so the fever's
+      // clear colour shows through it.
+      if (r->gameObject()->name() == kSkyName) {
+        c = Color::white();
+        c.a = toFever ? 1.0f - (1.0f - kFeverSkyAlpha) * t : kFeverSkyAlpha + (1.0f - kFeverSkyAlpha) * t;
+      }
       r->SetColor(c);
     }
   });

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/SceneSingleton.h"
@@ -19,6 +20,9 @@ struct AvatarData;
 class BackgroundManager : public SceneSingleton<BackgroundManager> {
  public:
   static constexpr float kFeverFadeSeconds = 0.5f;
+  // The drawn backdrop's sky layer, and how much of it is left during fever.
+  static inline const std::string kSkyName = "Sky";
+  static constexpr float kFeverSkyAlpha = 0.2f;
 
   Ref<Transform> backgroundPivot;
   Ref<Transform> tablePivot;
