@@ -154,7 +154,9 @@ TEST(RunFever, StartsAtTheTwelfthJustAndEndsAtANonJustARocketAndAMiss) {
     EXPECT_NEAR(sky.g, normal.g, 0.01f);
     // The drawn sky, thinned out during fever, is whole again.
     for (auto& r : f.gm->backgroundManager->spriteRendererList) {
-      if (r && r->gameObject()->name() == BackgroundManager::kSkyName) EXPECT_NEAR(r->color().a, 1.0f, 0.01f);
+      if (r && r->gameObject()->name() == BackgroundManager::kSkyName) {
+        EXPECT_NEAR(r->color().a, 1.0f, 0.01f);
+      }
     }
   }
 }
