@@ -269,7 +269,7 @@ void WriteSpecials(const std::string& root) {
     Body(s, "#FF6B5B", "#FFB3A7");
     s.Line(P("M-128 -40 L128 -40"), "#FFFFFF", 8);
     s.Line(P("M-128 -128 L128 -128"), "#FFFFFF", 8);
-    s.Write(root, "Art/Blocks/Special/Rocket.svg");
+    s.Write(root, "Art/Blocks/Items/Rocket.svg");
     Svg r;
     BlobStyle b = A();
     r.Blob(P("M-24 -64 L-40 -40 L-20 -44 Z"), "#4FC3F7", b);
@@ -279,22 +279,22 @@ void WriteSpecials(const std::string& root) {
     r.Flat(C(-3, -113, 3.5f), "#FFFFFF");
     r.Blob(P("M0 -162 C10 -152 15 -142 17 -134 L-17 -134 C-15 -142 -10 -152 0 -162 Z"), "#FF6B5B", T(3.5f));
     r.Blob(R(-14, -54, 28, 10, 3), "#9AA5B1", T(3));
-    r.Write(root, "Art/Blocks/Special/RocketShip.svg");
+    r.Write(root, "Art/Blocks/Items/RocketShip.svg");
     Svg f;
     f.Blob(P("M-12 -44 Q-16 -26 0 -8 Q16 -26 12 -44 Z"), "#FFB74D", T(3));
     f.Flat(P("M-6 -44 Q-8 -32 0 -20 Q8 -32 6 -44 Z"), "#FFF3B0");
-    f.Write(root, "Art/Blocks/Special/RocketFlame.svg");
+    f.Write(root, "Art/Blocks/Items/RocketFlame.svg");
   }
   {
     Svg s;  // shield block: deep blue with a gold-rimmed shield
     Body(s, "#4C7BE8", "#9DB8FF");
-    s.Write(root, "Art/Blocks/Special/Shield.svg");
+    s.Write(root, "Art/Blocks/Items/Shield.svg");
     Svg e;
     BlobStyle b = A();
     e.Blob(P("M0 -156 Q30 -140 54 -142 Q56 -70 0 -26 Q-56 -70 -54 -142 Q-30 -140 0 -156 Z"), "#FFD54F", b);
     e.Blob(P("M0 -142 Q24 -130 42 -131 Q42 -76 0 -42 Q-42 -76 -42 -131 Q-24 -130 0 -142 Z"), "#E8F1F8", b);
     e.Blob(Star(0, -92, 20), "#4C7BE8", T(3));
-    e.Write(root, "Art/Blocks/Special/ShieldEmblem.svg");
+    e.Write(root, "Art/Blocks/Items/ShieldEmblem.svg");
   }
   {
     Svg s;  // avatar block: a gift box
@@ -302,19 +302,19 @@ void WriteSpecials(const std::string& root) {
     s.Blob(R(-16, -198, 32, 196, 3), "#FFD54F", T(3.5f));
     s.Blob(R(-128, -106, 256, 28, 3), "#FFD54F", T(3.5f));
     s.Line(P(kBody), Outline("#FF8FB8"), 5);
-    s.Write(root, "Art/Blocks/Special/Gift.svg");
+    s.Write(root, "Art/Blocks/Items/Gift.svg");
     Svg bow;
     BlobStyle b = A();
     bow.Blob(P("M0 -196 C-20 -238 -64 -236 -52 -206 C-46 -192 -20 -192 0 -196 Z"), "#FFD54F", b);
     bow.Blob(P("M0 -196 C20 -238 64 -236 52 -206 C46 -192 20 -192 0 -196 Z"), "#FFD54F", b);
     bow.Blob(C(0, -198, 11), "#FFC107", T(3.5f));
-    bow.Write(root, "Art/Blocks/Special/GiftBow.svg");
+    bow.Write(root, "Art/Blocks/Items/GiftBow.svg");
   }
   {
     Svg s;  // egg block: a straw crate with a nest
     Body(s, "#F2C36B", "#FFE3A3");
     for (float y : {-130.0f, -90.0f, -50.0f}) s.Line(P("M-126 " + F(y) + " L126 " + F(y)), "#D9A441", 3);
-    s.Write(root, "Art/Blocks/Special/EggCrate.svg");
+    s.Write(root, "Art/Blocks/Items/EggCrate.svg");
     Svg n;
     BlobStyle b = A();
     n.Blob(E(0, -128, 40, 48), "egg", b);
@@ -323,7 +323,7 @@ void WriteSpecials(const std::string& root) {
     n.Flat(C(-6, -104, 5), "eggPrint");
     n.Blob(P("M-64 -96 Q0 -70 64 -96 Q60 -58 0 -52 Q-60 -58 -64 -96 Z"), "#C8913A", b);
     n.Line(P("M-54 -86 Q0 -64 54 -86 M-46 -72 Q0 -58 46 -72"), "#E8B864", 2.5f);
-    n.Write(root, "Art/Blocks/Special/EggNest.svg");
+    n.Write(root, "Art/Blocks/Items/EggNest.svg");
   }
   {
     Svg s;  // ghost block: pale, rounded, with a wavy hem

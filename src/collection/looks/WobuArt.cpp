@@ -84,30 +84,30 @@ void WobuArt::BuildSpecial(GameObject& root, SpecialWobu kind) {
   const ArtPalette none;
   switch (kind) {
     case SpecialWobu::Rocket: {
-      BodyArt(visual, "Art/Blocks/Special/Rocket.svg", none);
+      BodyArt(visual, "Art/Blocks/Items/Rocket.svg", none);
       SpriteRenderer* ship =
-          ArtLibrary::AddArt(visual, "Emblem", "Art/Blocks/Special/RocketShip.svg", none, kEmblemOrder, kBottom);
-      SpriteRenderer* flame = ArtLibrary::AddArt(ship->transform(), "Flame", "Art/Blocks/Special/RocketFlame.svg", none,
+          ArtLibrary::AddArt(visual, "Emblem", "Art/Blocks/Items/RocketShip.svg", none, kEmblemOrder, kBottom);
+      SpriteRenderer* flame = ArtLibrary::AddArt(ship->transform(), "Flame", "Art/Blocks/Items/RocketFlame.svg", none,
                                                  kEmblemOrder - 1, {0, -44});
       flame->transform()->SetLocalPosition({0, 0.44f, 0});
       AddAnimator(*flame->gameObject(), "Animations/Effects/Flicker.json");
       break;
     }
     case SpecialWobu::Shield:
-      BodyArt(visual, "Art/Blocks/Special/Shield.svg", none);
-      ArtLibrary::AddArt(visual, "Emblem", "Art/Blocks/Special/ShieldEmblem.svg", none, kEmblemOrder, kBottom);
+      BodyArt(visual, "Art/Blocks/Items/Shield.svg", none);
+      ArtLibrary::AddArt(visual, "Emblem", "Art/Blocks/Items/ShieldEmblem.svg", none, kEmblemOrder, kBottom);
       break;
     case SpecialWobu::Avatar:
-      BodyArt(visual, "Art/Blocks/Special/Gift.svg", none);
-      ArtLibrary::AddArt(visual, "Emblem", "Art/Blocks/Special/GiftBow.svg", none, kEmblemOrder, kBottom);
+      BodyArt(visual, "Art/Blocks/Items/Gift.svg", none);
+      ArtLibrary::AddArt(visual, "Emblem", "Art/Blocks/Items/GiftBow.svg", none, kEmblemOrder, kBottom);
       break;
     case SpecialWobu::PetEgg: {
-      BodyArt(visual, "Art/Blocks/Special/EggCrate.svg", none);
+      BodyArt(visual, "Art/Blocks/Items/EggCrate.svg", none);
       ArtPalette egg;
       egg.Set("egg", Color::FromBytes(0xFF, 0xF6, 0xE5));
       egg.Set("eggPrint", Color::FromBytes(0x7E, 0xC8, 0xF2));
       SpriteRenderer* nest =
-          ArtLibrary::AddArt(visual, "Emblem", "Art/Blocks/Special/EggNest.svg", egg, kEmblemOrder, kBottom);
+          ArtLibrary::AddArt(visual, "Emblem", "Art/Blocks/Items/EggNest.svg", egg, kEmblemOrder, kBottom);
       AddAnimator(*nest->gameObject(), "Animations/Effects/Wobble.json");
       break;
     }

@@ -151,8 +151,8 @@ Text* PopLabel(Transform* parent, const char* name, Vector2 anchor, Vector2 at, 
 std::vector<std::shared_ptr<Sprite>> SpecialIcons() {
   std::vector<std::shared_ptr<Sprite>> icons(6);
   ArtLibrary& art = ArtLibrary::Shared();
-  if (art.Exists("Art/Blocks/Special/Gift.svg"))
-    if (auto gift = art.Image("Art/Blocks/Special/Gift.svg", ArtPalette{})) icons[0] = ArtLibrary::Centered(*gift);
+  if (art.Exists("Art/Blocks/Items/Gift.svg"))
+    if (auto gift = art.Image("Art/Blocks/Items/Gift.svg", ArtPalette{})) icons[0] = ArtLibrary::Centered(*gift);
   if (art.Exists("Art/Pets/Egg.svg")) {
     ArtPalette eggColours;
     eggColours.Set("egg", Color::FromHex("#F6E7B4"));
