@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "RunFixture.h"
 #include "engine/ui/Button.h"
@@ -218,6 +221,65 @@ TEST(RunContinue, TheVideosOutcomesDecideTheRun) {
     }
     EXPECT_EQ(GameDataManager::GameData().adCount, ads + (c.continues ? 1 : 0));
     EXPECT_EQ(f.gm->state, c.continues ? GameState::Jumping : GameState::Result);
+  }
+}
+
+TEST(RunOffers, TheRewardVideosOutcomesReachTheOfferDialog) {
+  struct Case {
+    WobuType kind;
+    AdMode mode;
+    const char* notice;          // the term shown, or nothing
+    std::vector<bool> answered;  // what the dialog hears before the notice closes
+    std::vector<bool> atLast;    // and after
+  };
+  const Case cases[] = {
+      {WobuType::Avatar, AdMode::Ready, nullptr, {true}, {true}},
+      {WobuType::Avatar, AdMode::NoNet, "AD/NONET", {false}, {false, false}},
+      {WobuType::Avatar, AdMode::NoReady, "AD/NOREADY", {false}, {false, false}},
+      {WobuType::Avatar, AdMode::Fail, "AD/BREAK", {}, {false}},
+      {WobuType::Avatar, AdMode::Cancel, "AD/BREAK", {}, {false}},
+      {WobuType::PetEgg, AdMode::Ready, nullptr, {true}, {true}},
+      {WobuType::PetEgg, AdMode::NoReady, "AD/NOREADY", {}, {false}},
+      {WobuType::PetEgg, AdMode::Cancel, "AD/BREAK", {}, {false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind == WobuType::Avatar ? "avatar " : "egg ") + ToString(c.mode));
+    RunFixture f;
+    f.BeginRun();
+    std::shared_ptr<AvatarData> offered;
+    std::function<void(RunHooks::ResultCallback)> yes;
+    RunHooks::OfferDialog dialog = [&](const AvatarData& row, std::function<void(RunHooks::ResultCallback)> y,
+                                       Action) {
+      offered = std::make_shared<AvatarData>(row);
+      yes = std::move(y);
+    };
+    (c.kind == WobuType::Avatar ? RunHooks::showAdRewardAvatarDialog : RunHooks::showAdRewardPetDialog) = dialog;
+    HuvrenAdManager::Instance().SetMode(c.mode);
+    f.gm->succeededSpecialWobuType = c.kind;
+    f.gm->CheckSpecialWobu();
+    ASSERT_TRUE(offered && yes);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    const int ads = GameDataManager::GameData().adCount;
+
+    std::vector<bool> heard;
+    yes([&heard](bool ok) { heard.push_back(ok); });
+    f.h.RunSeconds(HuvrenAdManager::kVideoSeconds + 1.5);
+    EXPECT_EQ(heard, c.answered);
+    const PopViewQueue::Request* pop = PopViewQueue::Current();
+    if (c.notice) {
+      ASSERT_NE(pop, nullptr);
+      EXPECT_EQ(pop->text, LocalizationManager::GetTermTranslation(c.notice));
+      PopViewQueue::CloseCurrent();
+    } else {
+      EXPECT_EQ(pop, nullptr);
+    }
+    EXPECT_EQ(heard, c.atLast);
+
+    const GameData& record = GameDataManager::GameData();
+    const bool paid = c.notice == nullptr;
+    EXPECT_EQ(record.adCount, ads + (paid ? 1 : 0));
+    if (c.kind == WobuType::Avatar) EXPECT_EQ(record.HasAvatar(*offered), paid);
+    else EXPECT_EQ(record.HasEggsAvatar(*offered), paid);
   }
 }
 
