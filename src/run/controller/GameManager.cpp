@@ -458,20 +458,15 @@ void GameManager::PlayContinueVideo() {
 }
 
 void GameManager::OnContinueVideo(HuvrenVideoStatus status) {
-  const char* term = nullptr;
-  switch (status) {
-    case HuvrenVideoStatus::SUCCESS:
-      TimeManager::Instance()->Reset();
-      GameDataManager::GameData().adCount += 1;
-      ChangeState(GameState::Continue);
-      AnalyticsManager::ShowAd(AdManager::AdTypeContine);
-      return;
-    case HuvrenVideoStatus::NONET: term = "AD/NONET"; break;
-    case HuvrenVideoStatus::NOREADY: term = "AD/NOREADY"; break;
-    case HuvrenVideoStatus::FAIL:
-    case HuvrenVideoStatus::CANCEL: term = "AD/BREAK"; break;
-    default: return;
+  if (status == HuvrenVideoStatus::SUCCESS) {
+    TimeManager::Instance()->Reset();
+    GameDataManager::GameData().adCount += 1;
+    ChangeState(GameState::Continue);
+    AnalyticsManager::ShowAd(AdManager::AdTypeContine);
+    return;
   }
+  const char* term = FailureNoticeTerm(status);
+  if (!term) return;
   HuvrenUtils::ShowPopView(Self(&GameManager::CheckSpecialWobu), 0, RunWords::Term(term), 1, 0);
 }
 
@@ -520,34 +515,25 @@ void GameManager::OfferAvatar() {
   auto yes = [row](RunHooks::ResultCallback result) {
     HuvrenAdManager::Instance().ShowVideo(
         [row, result](HuvrenVideoStatus status) {
-          GameData& record = GameDataManager::GameData();
-          switch (status) {
-            case HuvrenVideoStatus::SUCCESS:
-              record.AddAvatar(*row);
-              record.ShowedAdReward(AdRewardType::Avatar);
-              record.adCount += 1;
-              AnalyticsManager::ShowAd(AdManager::AdTypeAvatar);
-              if (result) result(true);
-              break;
-            case HuvrenVideoStatus::NONET:
-            case HuvrenVideoStatus::NOREADY:
-              if (result) result(false);
-              HuvrenUtils::ShowPopView(
-                  [result] {
-                    if (result) result(false);
-                  },
-                  0, RunWords::Term(status == HuvrenVideoStatus::NONET ? "AD/NONET" : "AD/NOREADY"), 1, 0);
-              break;
-            case HuvrenVideoStatus::FAIL:
-            case HuvrenVideoStatus::CANCEL:
-              HuvrenUtils::ShowPopView(
-                  [result] {
-                    if (result) result(false);
-                  },
-                  0, RunWords::Term("AD/BREAK"), 1, 0);
-              break;
-            default: break;
+          if (status == HuvrenVideoStatus::SUCCESS) {
+            GameData& record = GameDataManager::GameData();
+            record.AddAvatar(*row);
+            record.ShowedAdReward(AdRewardType::Avatar);
+            record.adCount += 1;
+            AnalyticsManager::ShowAd(AdManager::AdTypeAvatar);
+            if (result) result(true);
+            return;
           }
+          const char* term = FailureNoticeTerm(status);
+          if (!term) return;
+          // Without a network or a video the dialog hears "no" at once, and again when the notice closes.
+          const bool noVideo = status == HuvrenVideoStatus::NONET || status == HuvrenVideoStatus::NOREADY;
+          if (noVideo && result) result(false);
+          HuvrenUtils::ShowPopView(
+              [result] {
+                if (result) result(false);
+              },
+              0, RunWords::Term(term), 1, 0);
         },
         HuvrenVideoPlace(AdManager::AdTypeAvatar));
   };
@@ -568,24 +554,19 @@ void GameManager::OfferPetEgg() {
   auto yes = [row](RunHooks::ResultCallback result) {
     HuvrenAdManager::Instance().ShowVideo(
         [row, result](HuvrenVideoStatus status) {
-          GameData& record = GameDataManager::GameData();
-          const char* term = nullptr;
-          switch (status) {
-            case HuvrenVideoStatus::SUCCESS:
-              if (auto data = PetDataManager::Instance()->GetPetData(*row))
-                PetDataManager::SetStoredPetState(*data, PetState::Egging);
-              record.AddEggsAvatar(*row);
-              record.ShowedAdReward(AdRewardType::Avatar);
-              record.adCount += 1;
-              AnalyticsManager::ShowAd(AdManager::egg_get);
-              if (result) result(true);
-              return;
-            case HuvrenVideoStatus::NONET: term = "AD/NONET"; break;
-            case HuvrenVideoStatus::NOREADY: term = "AD/NOREADY"; break;
-            case HuvrenVideoStatus::FAIL:
-            case HuvrenVideoStatus::CANCEL: term = "AD/BREAK"; break;
-            default: return;
+          if (status == HuvrenVideoStatus::SUCCESS) {
+            if (auto data = PetDataManager::Instance()->GetPetData(*row))
+              PetDataManager::SetStoredPetState(*data, PetState::Egging);
+            GameData& record = GameDataManager::GameData();
+            record.AddEggsAvatar(*row);
+            record.ShowedAdReward(AdRewardType::Avatar);
+            record.adCount += 1;
+            AnalyticsManager::ShowAd(AdManager::egg_get);
+            if (result) result(true);
+            return;
           }
+          const char* term = FailureNoticeTerm(status);
+          if (!term) return;
           HuvrenUtils::ShowPopView(
               [result] {
                 if (result) result(false);

@@ -37,4 +37,14 @@ const char* ToString(HuvrenVideoStatus status) {
   return "?";
 }
 
+const char* FailureNoticeTerm(HuvrenVideoStatus status) {
+  switch (status) {
+    case HuvrenVideoStatus::NONET: return "AD/NONET";
+    case HuvrenVideoStatus::NOREADY: return "AD/NOREADY";
+    case HuvrenVideoStatus::FAIL:
+    case HuvrenVideoStatus::CANCEL: return "AD/BREAK";
+    default: return nullptr;
+  }
+}
+
 }  // namespace wobu

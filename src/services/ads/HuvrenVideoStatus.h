@@ -17,4 +17,8 @@ struct HuvrenVideoPlace {
 
 const char* ToString(HuvrenVideoStatus status);
 
+// The localization term of the notice a video that did not pay out shows: "AD/NONET",
+// "AD/NOREADY", or "AD/BREAK" for failed and cancelled; nullptr for success, show and close.
+const char* FailureNoticeTerm(HuvrenVideoStatus status);
+
 }  // namespace wobu
