@@ -121,35 +121,29 @@ void PhysicsModule::RefilterLayers(int a, int b) {
   }
 }
 
-void PhysicsModule::AddBody(Rigidbody2D* body) {
-  if (body->moduleIndex_ >= 0) return;
-  body->moduleIndex_ = static_cast<int>(bodies_.size());
-  bodies_.push_back(body);
+// Bodies and colliders each remember their place in the module's list, so leaving it is a swap
+// with the last entry instead of a search.
+template <typename T>
+void PhysicsModule::Track(std::vector<T*>& list, T* item) {
+  if (item->moduleIndex_ >= 0) return;
+  item->moduleIndex_ = static_cast<int>(list.size());
+  list.push_back(item);
 }
 
-void PhysicsModule::RemoveBody(Rigidbody2D* body) {
-  const int i = body->moduleIndex_;
-  if (i < 0 || i >= static_cast<int>(bodies_.size()) || bodies_[static_cast<size_t>(i)] != body) return;
-  bodies_[static_cast<size_t>(i)] = bodies_.back();
-  bodies_[static_cast<size_t>(i)]->moduleIndex_ = i;
-  bodies_.pop_back();
-  body->moduleIndex_ = -1;
+template <typename T>
+void PhysicsModule::Untrack(std::vector<T*>& list, T* item) {
+  const int i = item->moduleIndex_;
+  if (i < 0 || i >= static_cast<int>(list.size()) || list[static_cast<size_t>(i)] != item) return;
+  list[static_cast<size_t>(i)] = list.back();
+  list[static_cast<size_t>(i)]->moduleIndex_ = i;
+  list.pop_back();
+  item->moduleIndex_ = -1;
 }
 
-void PhysicsModule::AddCollider(Collider2D* collider) {
-  if (collider->moduleIndex_ >= 0) return;
-  collider->moduleIndex_ = static_cast<int>(colliders_.size());
-  colliders_.push_back(collider);
-}
-
-void PhysicsModule::RemoveCollider(Collider2D* collider) {
-  const int i = collider->moduleIndex_;
-  if (i < 0 || i >= static_cast<int>(colliders_.size()) || colliders_[static_cast<size_t>(i)] != collider) return;
-  colliders_[static_cast<size_t>(i)] = colliders_.back();
-  colliders_[static_cast<size_t>(i)]->moduleIndex_ = i;
-  colliders_.pop_back();
-  collider->moduleIndex_ = -1;
-}
+void PhysicsModule::AddBody(Rigidbody2D* body) { Track(bodies_, body); }
+void PhysicsModule::RemoveBody(Rigidbody2D* body) { Untrack(bodies_, body); }
+void PhysicsModule::AddCollider(Collider2D* collider) { Track(colliders_, collider); }
+void PhysicsModule::RemoveCollider(Collider2D* collider) { Untrack(colliders_, collider); }
 
 void PhysicsModule::SyncTransforms() {
   // Bodies first: a body moved by code carries its child colliders, which then only re-measure.

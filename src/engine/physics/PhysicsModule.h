@@ -86,6 +86,10 @@ class PhysicsModule : public EngineModule {
     bool trigger = false;
   };
 
+  template <typename T>
+  static void Track(std::vector<T*>& list, T* item);
+  template <typename T>
+  static void Untrack(std::vector<T*>& list, T* item);
   void OnBegin(b2Contact* contact);
   void OnEnd(b2Contact* contact);
   void DispatchEvents();
