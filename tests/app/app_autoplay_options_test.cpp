@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "support/ParseArgs.h"
 
 namespace wobu {
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, AppOptions& options) {
-  args.insert(args.begin(), "wobu");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
-}
+using test::ParseArgs;
 
 TEST(AppAutoplayOptionsTest, RunsNeedTheBuiltInPlayerAndAPositiveCount) {
   struct Case {
@@ -31,10 +27,10 @@ TEST(AppAutoplayOptionsTest, RunsNeedTheBuiltInPlayerAndAPositiveCount) {
   };
   for (const Case& c : cases) {
     AppOptions o;
-    EXPECT_EQ(Parse(c.args, o), c.status) << c.args.back();
+    EXPECT_EQ(ParseArgs(c.args, o), c.status) << c.args.back();
   }
   AppOptions o;
-  ASSERT_EQ(Parse({"--autoplay", "--runs", "3", "--summary"}, o), std::nullopt);
+  ASSERT_EQ(ParseArgs({"--autoplay", "--runs", "3", "--summary"}, o), std::nullopt);
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.runs, 3);
   EXPECT_TRUE(o.summary);

@@ -7,17 +7,13 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "engine/render/Texture.h"
+#include "support/ParseArgs.h"
 #include "support/TempDir.h"
 
 namespace wobu {
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, AppOptions& options) {
-  args.insert(args.begin(), "wobu");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
-}
+using test::ParseArgs;
 
 TEST(AppLanguageOptionTest, TakesTheFourLanguagesAndRefusesTheRest) {
   struct Case {
@@ -28,17 +24,17 @@ TEST(AppLanguageOptionTest, TakesTheFourLanguagesAndRefusesTheRest) {
                         Case{"zh-Hans", SystemLanguage::ChineseSimplified},
                         Case{"zh-Hant", SystemLanguage::ChineseTraditional}}) {
     AppOptions o;
-    EXPECT_EQ(Parse({"--language", c.name}, o), std::nullopt) << c.name;
+    EXPECT_EQ(ParseArgs({"--language", c.name}, o), std::nullopt) << c.name;
     EXPECT_EQ(o.language, c.language) << c.name;
   }
   AppOptions none;
-  EXPECT_EQ(Parse({}, none), std::nullopt);
+  EXPECT_EQ(ParseArgs({}, none), std::nullopt);
   EXPECT_EQ(none.language, std::nullopt) << "without the option the environment decides";
 
   for (const char* bad : {"fr", "zh", "JA", "zh_CN", ""}) {
     AppOptions o;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Parse({"--language", bad}, o), 2) << bad;
+    EXPECT_EQ(ParseArgs({"--language", bad}, o), 2) << bad;
     const std::string err = testing::internal::GetCapturedStderr();
     if (*bad) {
       EXPECT_NE(err.find("unknown language"), std::string::npos) << err;

@@ -7,26 +7,22 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "engine/render/Texture.h"
+#include "support/ParseArgs.h"
 #include "support/TempDir.h"
 
 namespace wobu {
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, AppOptions& options) {
-  args.insert(args.begin(), "wobu");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
-}
+using test::ParseArgs;
 
 TEST(AppPressBackTest, TakesFramesAndRefusesNegativeOnes) {
   AppOptions o;
-  EXPECT_EQ(Parse({"--press-back-at", "40", "--press-back-at", "90"}, o), std::nullopt);
+  EXPECT_EQ(ParseArgs({"--press-back-at", "40", "--press-back-at", "90"}, o), std::nullopt);
   EXPECT_EQ(o.pressBackAt, (std::vector<int64_t>{40, 90}));
   AppOptions bad;
-  EXPECT_EQ(Parse({"--press-back-at", "-1"}, bad), 2);
+  EXPECT_EQ(ParseArgs({"--press-back-at", "-1"}, bad), 2);
   AppOptions word;
-  EXPECT_EQ(Parse({"--press-back-at", "soon"}, word), 2);
+  EXPECT_EQ(ParseArgs({"--press-back-at", "soon"}, word), 2);
 }
 
 // The exit confirmation's cream panel at a point of its left margin, where no text is.

@@ -7,33 +7,29 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "engine/render/Texture.h"
+#include "support/ParseArgs.h"
 #include "support/TempDir.h"
 
 namespace wobu {
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, AppOptions& options) {
-  args.insert(args.begin(), "wobu");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
-}
+using test::ParseArgs;
 
 TEST(AppRenderOptionsTest, SizeScreenshotAndNoRender) {
   AppOptions o;
-  EXPECT_EQ(Parse({"--size", "750x1334", "--screenshot", "shot.png"}, o), std::nullopt);
+  EXPECT_EQ(ParseArgs({"--size", "750x1334", "--screenshot", "shot.png"}, o), std::nullopt);
   EXPECT_EQ(o.width, 750);
   EXPECT_EQ(o.height, 1334);
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_FALSE(o.headless);
 
   AppOptions defaults;
-  EXPECT_EQ(Parse({}, defaults), std::nullopt);
+  EXPECT_EQ(ParseArgs({}, defaults), std::nullopt);
   EXPECT_EQ(defaults.width, 375);
   EXPECT_EQ(defaults.height, 667);
 
   AppOptions logic;
-  EXPECT_EQ(Parse({"--no-render"}, logic), std::nullopt);
+  EXPECT_EQ(ParseArgs({"--no-render"}, logic), std::nullopt);
   EXPECT_TRUE(logic.noRender);
   EXPECT_TRUE(logic.headless);
 
@@ -44,7 +40,7 @@ TEST(AppRenderOptionsTest, SizeScreenshotAndNoRender) {
                                        {"--size", "9000x100"},
                                        {"--no-render", "--screenshot", "x.png"}}) {
     AppOptions o2;
-    EXPECT_EQ(Parse(bad, o2), 2) << bad[1];
+    EXPECT_EQ(ParseArgs(bad, o2), 2) << bad[1];
   }
 }
 
