@@ -161,6 +161,19 @@ void PhysicsModule::PhysicsStep(float dt) {
   DispatchEvents();
 }
 
+PhysicsModule::ContactEvent PhysicsModule::MakeEvent(EventKind kind, b2Fixture* fa, b2Fixture* fb, Collider2D* ca,
+                                                   Collider2D* cb) {
+  ContactEvent e;
+  e.kind = kind;
+  e.a = ca;
+  e.b = cb;
+  const b2Vec2 va = fa->GetBody()->GetLinearVelocity();
+  const b2Vec2 vb = fb->GetBody()->GetLinearVelocity();
+  e.velocityA = {va.x, va.y};
+  e.velocityB = {vb.x, vb.y};
+  return e;
+}
+
 void PhysicsModule::OnBegin(b2Contact* contact) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
@@ -173,14 +186,7 @@ void PhysicsModule::OnBegin(b2Contact* contact) {
   if (pair.touching++ > 0) return;  // another shape of the same two colliders already touches
   pair.trigger = trigger;
 
-  ContactEvent e;
-  e.kind = trigger ? EventKind::TriggerEnter : EventKind::Enter;
-  e.a = ca;
-  e.b = cb;
-  const b2Vec2 va = fa->GetBody()->GetLinearVelocity();
-  const b2Vec2 vb = fb->GetBody()->GetLinearVelocity();
-  e.velocityA = {va.x, va.y};
-  e.velocityB = {vb.x, vb.y};
+  ContactEvent e = MakeEvent(trigger ? EventKind::TriggerEnter : EventKind::Enter, fa, fb, ca, cb);
   if (!trigger) {
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
@@ -207,15 +213,7 @@ void PhysicsModule::OnEnd(b2Contact* contact) {
   const bool trigger = it->second.trigger;
   pairs_.erase(it);
 
-  ContactEvent e;
-  e.kind = trigger ? EventKind::TriggerExit : EventKind::Exit;
-  e.a = ca;
-  e.b = cb;
-  const b2Vec2 va = fa->GetBody()->GetLinearVelocity();
-  const b2Vec2 vb = fb->GetBody()->GetLinearVelocity();
-  e.velocityA = {va.x, va.y};
-  e.velocityB = {vb.x, vb.y};
-  events_.push_back(e);
+  events_.push_back(MakeEvent(trigger ? EventKind::TriggerExit : EventKind::Exit, fa, fb, ca, cb));
 }
 
 void PhysicsModule::DispatchEvents() {

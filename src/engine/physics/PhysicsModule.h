@@ -90,6 +90,7 @@ class PhysicsModule : public EngineModule {
   static void Track(std::vector<T*>& list, T* item);
   template <typename T>
   static void Untrack(std::vector<T*>& list, T* item);
+  static ContactEvent MakeEvent(EventKind kind, b2Fixture* fa, b2Fixture* fb, Collider2D* ca, Collider2D* cb);
   void OnBegin(b2Contact* contact);
   void OnEnd(b2Contact* contact);
   void DispatchEvents();
