@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
@@ -88,6 +89,17 @@ void App::PressBackKeys(int64_t frame) {
   }
 }
 
+void App::TapAt(int64_t frame) {
+  for (const AppOptions::Tap& tap : options_.tapAt) {
+    if (tap.frame != frame && tap.frame + 1 != frame) continue;
+    // The reference frame spans the game area; screen points have their origin bottom left.
+    const Vector2 point{tap.x / 750.0f * static_cast<float>(Screen::width()),
+                        (1.0f - tap.y / 1334.0f) * static_cast<float>(Screen::height())};
+    const auto type = tap.frame == frame ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+    engine_->input().Queue({type, point, KeyCode::None});
+  }
+}
+
 void App::RunFrames() {
   Engine& engine = *engine_;
   int64_t frame = 0;
@@ -96,6 +108,7 @@ void App::RunFrames() {
     while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
       clock->Advance(options_.dt);
       PressBackKeys(frame);
+      TapAt(frame);
       engine.Step(options_.dt);
       ++frame;
     }
@@ -105,6 +118,7 @@ void App::RunFrames() {
   while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
     const double now = engine.clock().RealSeconds();
     PressBackKeys(frame);
+    TapAt(frame);
     engine.Step(now - last);
     last = now;
     ++frame;

@@ -20,6 +20,8 @@ class App {
   void RunFrames();
   // Queues the back key of --press-back-at for this frame (down at N, up at N + 1).
   void PressBackKeys(int64_t frame);
+  // Queues the taps of --tap-at for this frame (down at N, up at N + 1, at the same point).
+  void TapAt(int64_t frame);
 
   AppOptions options_;
   std::unique_ptr<Engine> engine_;

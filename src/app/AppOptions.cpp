@@ -19,6 +19,18 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+bool ParseTap(const std::string& text, AppOptions::Tap& tap) {
+  long long frame = -1;
+  float x = 0, y = 0;
+  char colon = 0, comma = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%lld%c%f%c%f%c", &frame, &colon, &x, &comma, &y, &rest) != 5) return false;
+  if (colon != ':' || comma != ',' || frame < 0) return false;
+  // NaN fails both comparisons, so it is refused with the out-of-range values.
+  if (!(x >= 0 && x <= 750) || !(y >= 0 && y <= 1334)) return false;
+  tap = {static_cast<int64_t>(frame), x, y};
+  return true;
+}
+
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
   CLI::App app{"Wobu Tower - a one-tap tower arcade game", "wobu"};
   app.set_version_flag("--version", std::string("wobu ") + Application::version());
@@ -57,6 +69,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                  "Press the back key at frame N (repeatable); with nothing to close it opens the exit "
                  "confirmation, e.g. --scene DialogPreview --press-back-at 40")
       ->check(CLI::NonNegativeNumber);
+  std::vector<std::string> taps;
+  app.add_option("--tap-at", taps,
+                 "Tap at frame N at X,Y of the 750x1334 reference frame, origin top left (repeatable), "
+                 "e.g. --tap-at 60:375,900")
+      ->check([](const std::string& text) -> std::string {
+        AppOptions::Tap tap;
+        return ParseTap(text, tap) ? "" : "must be FRAME:X,Y with X in 0..750 and Y in 0..1334, like 60:375,900";
+      });
   CLI::Option* noRender = app.add_flag("--no-render", options.noRender, "Headless without drawing (pure logic)");
   app.get_option("--screenshot")->excludes(noRender);
   std::string language;
@@ -83,6 +103,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   if (runs->count() > 0 && !options.autoplay) {
     std::cerr << "wobu: --runs needs --autoplay\n";
     return 2;
+  }
+  for (const std::string& text : taps) {
+    AppOptions::Tap tap;
+    if (ParseTap(text, tap)) options.tapAt.push_back(tap);
   }
   if (!size.empty()) ParseSize(size, options.width, options.height);
   if (!language.empty()) options.language = DeviceLanguage::FromOptionName(language);

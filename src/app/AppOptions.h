@@ -28,12 +28,24 @@ struct AppOptions {
   int runs = 0;            // with autoplay: quit once this many runs are back on the title screen
   bool summary = false;    // print one JSON line about the runs at exit
   std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
+  // A tap (finger down at `frame`, up at the next) at a point of the 750 x 1334 reference frame,
+  // origin top left, y down: where a designer measures a screen.
+  struct Tap {
+    int64_t frame = 0;
+    float x = 0;
+    float y = 0;
+    bool operator==(const Tap&) const = default;
+  };
+  std::vector<Tap> tapAt;
   // The device language to report instead of the environment's (a stored choice still wins).
   std::optional<SystemLanguage> language;
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.
 bool ParseSize(const std::string& text, int& width, int& height);
+
+// "120:375,900" into a tap; false when malformed or outside the reference frame.
+bool ParseTap(const std::string& text, AppOptions::Tap& tap);
 
 // Parses argv. Returns the exit status to leave with (0 after --help or --version, 2 for a bad
 // option, with the message already printed), or nothing to go on and run the game.

@@ -1,0 +1,56 @@
+// --tap-at: taps from the command line, in the reference frame, so any screen can be driven headless.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "engine/render/Texture.h"
+#include "support/ParseArgs.h"
+#include "support/TempDir.h"
+
+namespace wobu {
+namespace {
+
+using test::ParseArgs;
+
+TEST(AppTapAtTest, TakesFramePointPairsAndRefusesPointsOffTheFrame) {
+  AppOptions o;
+  EXPECT_EQ(ParseArgs({"--tap-at", "60:375,900", "--tap-at", "0:0,1334", "--tap-at", "7:12.5,3"}, o), std::nullopt);
+  EXPECT_EQ(o.tapAt, (std::vector<AppOptions::Tap>{{60, 375, 900}, {0, 0, 1334}, {7, 12.5f, 3}}));
+  for (const char* bad : {"60:751,10", "60:10,1335", "-1:10,10", "60:10", "60,10,10", "x:1,1", "60:nan,10",
+                          "60:10,10junk", ""}) {
+    AppOptions refused;
+    EXPECT_EQ(ParseArgs({"--tap-at", bad}, refused), 2) << bad;
+  }
+}
+
+// The title's orange Start button at a point of its face, where no letter is (pixels count from the
+// bottom).
+bool StartButtonShown(const std::vector<AppOptions::Tap>& taps) {
+  test::TempDir dir;
+  AppOptions o;
+  o.headless = true;
+  o.frames = 160;
+  o.width = 750;
+  o.height = 1334;
+  o.seed = 1;
+  o.dataDir = dir.str();
+  o.screenshot = dir.File("shot.png");
+  o.tapAt = taps;
+  EXPECT_EQ(App(o).Run(), 0);
+  auto png = Texture::LoadFromFile(dir.File("shot.png"));
+  if (!png) return false;
+  const Color c = png->GetPixel(220, 1334 - 560);
+  return c.r > 0.85f && c.g > 0.45f && c.g < 0.75f && c.b < 0.4f;
+}
+
+TEST(AppTapAtTest, ATapOnTheStartButtonStartsTheRunAndATapBesideItDoesNot) {
+  EXPECT_TRUE(StartButtonShown({}));
+  EXPECT_TRUE(StartButtonShown({{90, 60, 300}}));
+  EXPECT_FALSE(StartButtonShown({{90, 375, 528}}));
+}
+
+}  // namespace
+}  // namespace wobu
