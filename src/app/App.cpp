@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/SceneRegistry.h"
+#include "app/StartupChecks.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -31,6 +32,7 @@ App::~App() { engine_.reset(); }
 
 int App::Run() {
   if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
+  if (auto status = StartupChecks::Run(options_, lock_)) return *status;
   if (options_.language) DeviceLanguage::SetOverride(options_.language);
   SystemClock wall;
   const uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(wall.UtcTicks()));
