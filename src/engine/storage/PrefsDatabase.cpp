@@ -355,6 +355,15 @@ std::vector<PrefEntry> PrefsDatabase::Entries(PrefsTable table) {
   return out;
 }
 
+void PrefsDatabase::RequireReadable() {
+  FollowDataDir();
+  if (db_) return;
+  std::error_code ec;
+  if (readOnly_ && !std::filesystem::exists(PathIn(dir_), ec)) return;
+  OpenFile(true);
+  openFailedLogged_ = false;
+}
+
 void PrefsDatabase::Save() {
   FollowDataDir();
   if (!HasPendingWrites()) return;

@@ -65,6 +65,9 @@ class PrefsDatabase {
 
   // Commits the overlay; throws PlayerPrefsException when the file cannot be opened or written.
   void Save();
+  // Throws PlayerPrefsException when the file cannot be opened, so a caller can tell an
+  // unreadable store from one without the key. (In read-only mode a missing file is no error.)
+  void RequireReadable();
   // Commits (a failure is logged) and closes the file; the next use opens it again.
   void Close();
   // Forgets the overlay without writing it, then closes: what a crash would leave.
