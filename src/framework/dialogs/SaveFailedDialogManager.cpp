@@ -26,8 +26,26 @@ void SaveFailedDialogManager::ShowDialog(std::exception_ptr exceptionMain, std::
       DialogCategory::Other);
 }
 
+int SaveFailedDialogManager::MessageIdFor(SaveFailureCause cause) {
+  switch (cause) {
+    case SaveFailureCause::DiskFull: return 10904;
+    case SaveFailureCause::ReadOnly: return 10960;
+    case SaveFailureCause::NoPermission: return 10961;
+    case SaveFailureCause::FolderMissing: return 10962;
+    case SaveFailureCause::UnreadableCopy: return 10963;
+    case SaveFailureCause::Other: return 10964;
+  }
+  return 10964;
+}
+
+SaveFailureCause SaveFailedDialogManager::CachedCause() {
+  return SaveFailureCauseOf(LocalCacheManager::Load<std::exception_ptr>(ExceptionMainTag, nullptr),
+                            LocalCacheManager::Load<std::exception_ptr>(ExceptionBackupTag, nullptr));
+}
+
 void SaveFailedDialogManager::Start() {
   DialogManagerParent::Start();
+  s_current = this;
   exceptionMain = LocalCacheManager::Load<std::exception_ptr>(ExceptionMainTag, nullptr);
   exceptionBackup = LocalCacheManager::Load<std::exception_ptr>(ExceptionBackupTag, nullptr);
   Log::Error("Saving failed. Main copy: " + GameDataManager::Describe(exceptionMain) +
