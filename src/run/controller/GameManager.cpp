@@ -9,6 +9,7 @@
 #include "core/BehaviourExtensions.h"
 #include "core/FloatExtentions.h"
 #include "core/ListExtensions.h"
+#include "core/Saturating.h"
 #include "core/StringFormat.h"
 #include "data/Const.h"
 #include "data/GameDataManager.h"
@@ -202,7 +203,7 @@ void GameManager::CheckSlowDown() {
         1.0f - static_cast<float>(HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::SpeedABTest_SubSpeed)) /
                    100.0f;
   }
-  SetSlowDownPlayCount(slowDownPlayCount() + 1);
+  SetSlowDownPlayCount(Saturating::Add(slowDownPlayCount(), 1));
 }
 
 void GameManager::OnBeginJump() {
@@ -214,7 +215,7 @@ void GameManager::OnBeginJump() {
   HuvrenAnalyticsManager::DesignEvent(48, "Stage", "game", "count");
   const int n = EncryptedKeyValueStore::GetInt(StagegamecountKey, 0);
   CheckSlowDown();
-  EncryptedKeyValueStore::SetInt(StagegamecountKey, n + 1);
+  EncryptedKeyValueStore::SetInt(StagegamecountKey, Saturating::Add(n, 1));
   if (n == 9) HuvrenAnalyticsManager::LogEventToken("");
   startFrame_ = Time::frameCount();
   runStartPoint_ = PointManager::ownPoint;
@@ -365,7 +366,7 @@ void GameManager::JumpSucceeded() {
     }
     RunSound::PlaySE(Format("combo_{0:00}", std::min(comboCounter + 1, 12)));
     if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint();
-    else PointManager::ownPoint += 1;
+    else Saturating::Raise(PointManager::ownPoint);
     isPrevPerfect = true;
     wobuManager->Bonus();
   } else {
@@ -460,7 +461,7 @@ void GameManager::PlayContinueVideo() {
 void GameManager::OnContinueVideo(HuvrenVideoStatus status) {
   if (status == HuvrenVideoStatus::SUCCESS) {
     TimeManager::Instance()->Reset();
-    GameDataManager::GameData().adCount += 1;
+    Saturating::Raise(GameDataManager::GameData().adCount);
     ChangeState(GameState::Continue);
     AnalyticsManager::ShowAd(AdManager::AdTypeContine);
     return;
@@ -519,7 +520,7 @@ void GameManager::OfferAvatar() {
             GameData& record = GameDataManager::GameData();
             record.AddAvatar(*row);
             record.ShowedAdReward(AdRewardType::Avatar);
-            record.adCount += 1;
+            Saturating::Raise(record.adCount);
             AnalyticsManager::ShowAd(AdManager::AdTypeAvatar);
             if (result) result(true);
             return;
@@ -560,7 +561,7 @@ void GameManager::OfferPetEgg() {
             GameData& record = GameDataManager::GameData();
             record.AddEggsAvatar(*row);
             record.ShowedAdReward(AdRewardType::Avatar);
-            record.adCount += 1;
+            Saturating::Raise(record.adCount);
             AnalyticsManager::ShowAd(AdManager::egg_get);
             if (result) result(true);
             return;
@@ -635,7 +636,7 @@ void GameManager::OnResultSizeDone() {
 
 void GameManager::TransitionToMain() {
   GameData& data = GameDataManager::GameData();
-  data.playCount += 1;
+  Saturating::Raise(data.playCount);
   WobuManager::AddIemFrontX();
   RunHooks::AdditemOutNewPlayCount();
   if (wobuManager) wobuManager->GameOverCheckItem();
@@ -645,7 +646,7 @@ void GameManager::TransitionToMain() {
     AnalyticsManager::UpdateHighScore(data.highScore, score, data.dailyLoginCount, 0);
     data.highScore = score;
   }
-  data.totalScore += score;
+  Saturating::Raise(data.totalScore, score);
   RunHooks::SkinEventAddScore(score);
   if (data.isRandomAvatar || data.isRandomBackground) {
     std::vector<int> avatars, backgrounds;

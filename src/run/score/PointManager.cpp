@@ -1,4 +1,5 @@
 #include "run/score/PointManager.h"
+#include "core/Saturating.h"
 
 #include "data/GameDataManager.h"
 #include "engine/object/GameObject.h"
@@ -19,21 +20,21 @@ void PointManager::ChangePoint(int p) {
 }
 
 void PointManager::AddPoint(int n) {
-  ownPoint += n;
+  Saturating::Raise(ownPoint, n);
   if (pointText) pointText->CountTo(ownPoint, duration);
   onUpdatePoint.Invoke(ownPoint);
   onAddPoint.Invoke(ownPoint);
 }
 
 void PointManager::AddPoint() {
-  ownPoint += 1;
+  Saturating::Raise(ownPoint);
   if (pointText) pointText->SetValue(ownPoint);
   onUpdatePoint.Invoke(ownPoint);
   onAddPoint.Invoke(ownPoint);
 }
 
 void PointManager::SubPoint(int n) {
-  ownPoint -= n;
+  ownPoint = Saturating::Sub(ownPoint, n);
   if (pointText) {
     if (pointText->gameObject()->activeInHierarchy()) pointText->CountTo(ownPoint, duration);
     else pointText->SetValue(ownPoint);
