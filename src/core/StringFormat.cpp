@@ -309,6 +309,21 @@ constexpr std::string_view kPerMille = "\xE2\x80\xB0";
 
 bool PerMilleAt(std::string_view f, size_t i) { return f.substr(i, kPerMille.size()) == kPerMille; }
 
+// When `ch` (just read, `src` after it) opens a quoted run or escapes the next character, moves
+// `src` past the literal and says so.
+bool SkipLiteral(std::string_view f, size_t& src, char ch) {
+  if (ch == '\'' || ch == '"') {
+    while (src < f.size() && f[src++] != ch) {
+    }
+    return true;
+  }
+  if (ch == '\\') {
+    if (src < f.size()) ++src;
+    return true;
+  }
+  return false;
+}
+
 // Where section `section` (0 positive, 1 negative, 2 zero) starts; 0 when the pattern has no such
 // section, or it is empty.
 size_t FindSection(std::string_view f, int section) {
@@ -316,20 +331,8 @@ size_t FindSection(std::string_view f, int section) {
   size_t src = 0;
   while (src < f.size()) {
     const char ch = f[src++];
-    switch (ch) {
-      case '\'':
-      case '"':
-        while (src < f.size() && f[src++] != ch) {
-        }
-        break;
-      case '\\':
-        if (src < f.size()) ++src;
-        break;
-      case ';':
-        if (--section != 0) break;
-        return src < f.size() && f[src] != ';' ? src : 0;
-      default: break;
-    }
+    if (SkipLiteral(f, src, ch) || ch != ';') continue;
+    if (--section == 0) return src < f.size() && f[src] != ';' ? src : 0;
   }
   return 0;
 }
@@ -387,12 +390,7 @@ std::string FormatCustom(const Number& n, std::string_view f) {
         case '%': scaleAdjust += 2; break;
         case '\'':
         case '"':
-          while (src < f.size() && f[src++] != ch) {
-          }
-          break;
-        case '\\':
-          if (src < f.size()) ++src;
-          break;
+        case '\\': SkipLiteral(f, src, ch); break;
         case 'E':
         case 'e':
           if (ExponentFollows(f, src)) {

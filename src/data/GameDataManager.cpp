@@ -329,25 +329,19 @@ void GameDataManager::SaveGameData() {
     exceptionMain = exceptionBackup = std::current_exception();
   }
   WriteGuard& guard = S().guard;
+  // One copy: written unless the load left it alone; the error of either is held.
+  auto write = [&](bool allowed, const char* copy, const std::string& reason, void (GameDataStore::*save)(const std::string&)) {
+    if (!allowed) return Unwritten(copy, reason);
+    try {
+      (Store().*save)(text);
+      return std::exception_ptr();
+    } catch (...) {
+      return std::current_exception();
+    }
+  };
   if (!exceptionMain) {
-    if (!guard.writeMain) {
-      exceptionMain = Unwritten("progress file", guard.mainReason);
-    } else {
-      try {
-        Store().SaveMain(text);
-      } catch (...) {
-        exceptionMain = std::current_exception();
-      }
-    }
-    if (!guard.writeBackup) {
-      exceptionBackup = Unwritten("progress backup", guard.backupReason);
-    } else {
-      try {
-        Store().SaveBackup(text);
-      } catch (...) {
-        exceptionBackup = std::current_exception();
-      }
-    }
+    exceptionMain = write(guard.writeMain, "progress file", guard.mainReason, &GameDataStore::SaveMain);
+    exceptionBackup = write(guard.writeBackup, "progress backup", guard.backupReason, &GameDataStore::SaveBackup);
   }
   if (!exceptionMain && !exceptionBackup) return;
   const SaveState state = exceptionMain && exceptionBackup ? SaveState::MainAndBackupFailed
