@@ -24,6 +24,9 @@ enum class FileKind { Absent, Regular, Directory, Link, Other };
 // ELOOP (a link where none may be), ENOENT (a missing folder for a new file).
 class SafeFile {
  public:
+  // The size cap for the files the game ships (pictures, sounds, animations, tables).
+  static constexpr std::size_t MaxAssetSize = 64u * 1024u * 1024u;
+
   // lstat of the path; Absent when it or a folder on the way does not exist. Other errors
   // (EACCES on a folder on the way, EIO) throw.
   static FileKind KindOf(const std::string& path);
