@@ -14,6 +14,7 @@
 #include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/widgets/loading/LoadingViewTemplates.h"
 #include "services/HuvrenManager.h"
 #include "services/leaderboard/GameCenterManager.h"
 #include "services/remote/URemoteManager.h"
@@ -28,6 +29,7 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
   scenes.Register("ApplicationExitConfirmDialog", BuildApplicationExitConfirmDialog);
   scenes.Register("SaveFailedDialog", BuildSaveFailedDialog);
   RegisterHuvrenPanelTemplates(templates);
+  RegisterLoadingViewTemplates(templates);
 
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {
