@@ -13,6 +13,7 @@
 #include "framework/localization/LanguageManager.h"
 #include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
+#include "framework/screen/ResolutionAdjustment.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/loading/LoadingViewTemplates.h"
 #include "framework/widgets/touch/TouchEffectManager.h"
@@ -48,6 +49,8 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
     root.AddComponent<AdOverlay>();
     // The effect under every tap, over every screen and dialog.
     TouchEffectManager::Install(root.transform());
+    // Measures the device once per run and lowers the drawing resolution of a slow one.
+    root.AddComponent<ResolutionAdjustment>();
   });
 }
 

@@ -33,7 +33,8 @@ struct RenderOptions {
   std::string title = "Wobu Tower";
   bool fullScreen = false;
   bool vsync = true;
-  // Fit a 750 x 1334 game area inside the output and draw black bars around it.
+  // Fit the game's portrait area inside the output and draw black bars around it: 9 : 16 (the
+  // 750 x 1334 reference) on wider outputs, the whole height on taller ones (up to 9 : 21.6).
   bool letterbox = true;
 };
 
@@ -66,9 +67,13 @@ class RenderModule : public EngineModule {
 
   // The game area in output pixels (origin top left) and the output's size.
   Rect gameArea() const { return area_; }
+  // The drawing resolution's share of the game area (Screen::SetResolution), 1 at full.
+  float renderScale() const { return scale_; }
   int outputWidth() const { return outputW_; }
   int outputHeight() const { return outputH_; }
-  // Changes the offscreen target's size (tests of several screens); the next frame uses it.
+  // Changes the offscreen target's size (tests of several screens); the next frame uses it. At a
+  // lowered drawing resolution the game draws on a smaller surface, scaled up onto one of this
+  // size, which is what ReadFrame and ReadPixel see.
   void ResizeOffscreen(int width, int height);
 
   // At least one frame has been drawn.
@@ -91,6 +96,10 @@ class RenderModule : public EngineModule {
  private:
   struct Node;
   void UpdateSizes();
+  // Drawn into frame_ first (a window).
+  bool drawsThroughFrame() const;
+  // The offscreen surface (at the drawing resolution) and its renderer, made again.
+  void MakeOffscreenTarget();
   void Collect(std::vector<Node>& world, std::vector<Renderer*>& overlays);
   bool EnsureFrameTexture();
 
@@ -99,13 +108,19 @@ class RenderModule : public EngineModule {
   std::unique_ptr<EventPump> pump_;
   SDL_Surface* surface_ = nullptr;  // offscreen target
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;    // the window's frame, drawn into before it is shown
+  SDL_Texture* frame_ = nullptr;    // the window's frame at the drawing resolution, drawn into before it is shown
+  // Offscreen at a lowered resolution: the full-size picture the drawn surface is scaled onto.
+  SDL_Surface* outputSurface_ = nullptr;
+  float targetScale_ = 1.0f;
   int frameW_ = 0;
   int frameH_ = 0;
   std::unique_ptr<Graphics> graphics_;
   int outputW_ = 0;
   int outputH_ = 0;
   Rect area_;
+  // The game area in the drawn target's pixels, and the drawing resolution's share.
+  Rect drawArea_;
+  float scale_ = 1.0f;
   int64_t framesDrawn_ = 0;
   std::vector<OverlayDraw> overlays_;
   std::vector<Renderer*> drawList_;

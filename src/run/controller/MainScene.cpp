@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LanguageManager.h"
+#include "framework/screen/SafeArea.h"
 #include "framework/widgets/DialogKit.h"
 #include "run/blocks/FlyingObject.h"
 #include "run/blocks/WobuTemplates.h"
@@ -227,7 +228,8 @@ void BuildScene(Scene&) {
 
   // ---- The screen's UI ----
   Canvas* canvas = RunUi::MakeCanvas("MainCanvas", 0);
-  Transform* ui = canvas->transform();
+  // Everything of the screen's UI keeps clear of a phone's notch and home bar.
+  Transform* ui = SafeArea::Create(canvas->transform());
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   Ref<GameManager> gm = manager;
 
