@@ -20,6 +20,8 @@
 #include "services/HuvrenManager.h"
 #include "services/leaderboard/GameCenterManager.h"
 #include "services/remote/URemoteManager.h"
+#include "services/sharing/ScreenShotManager.h"
+#include "services/sharing/ShareManager.h"
 
 namespace wobu {
 
@@ -51,6 +53,9 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
     TouchEffectManager::Install(root.transform());
     // Measures the device once per run and lowers the drawing resolution of a slow one.
     root.AddComponent<ResolutionAdjustment>();
+    // Pictures of the screen and sharing them, for every screen that offers it.
+    root.AddComponent<ScreenShotManager>();
+    root.AddComponent<ShareManager>();
   });
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace wobu {
 namespace {
@@ -262,7 +263,7 @@ void RenderModule::Render() {
   }
   const int64_t frame = Time::frameCount();
   graphics_->SetFrame(frame);
-  const bool throughFrame = drawsThroughFrame();
+  const bool throughFrame = drawsThroughFrame() && !capture_;
   if (throughFrame) {
     if (!EnsureFrameTexture()) {
       overlays_.clear();
@@ -300,6 +301,7 @@ void RenderModule::Render() {
   drawnCount_ = 0;
   culledCount_ = 0;
   for (Camera* camera : Camera::allCameras()) {
+    if (capture_ && camera != capture_) continue;
     const Rect pr = camera->pixelRect();
     if (pr.width <= 0 || pr.height <= 0) continue;
     const Rect viewport{drawArea_.x + pr.x, drawArea_.y + drawArea_.height - pr.y - pr.height, pr.width, pr.height};
@@ -328,6 +330,11 @@ void RenderModule::Render() {
     }
   }
 
+  // A camera drawn into a texture of its own sees no overlays.
+  if (capture_) {
+    SDL_RenderFlush(renderer_);
+    return;
+  }
   graphics_->BeginScreen(drawArea_);
   std::stable_sort(overlayRenderers.begin(), overlayRenderers.end(), [](const Renderer* a, const Renderer* b) {
     if (a->sortingLayerValue() != b->sortingLayerValue()) return a->sortingLayerValue() < b->sortingLayerValue();
@@ -358,6 +365,44 @@ void RenderModule::Render() {
 
 void RenderModule::EndFrame() {
   if (graphics_ && Time::frameCount() % kSweepEvery == 0) graphics_->Sweep(Time::frameCount(), kUploadIdleFrames);
+}
+
+std::shared_ptr<Texture> RenderModule::RenderCameraToTexture(Camera& camera, int width, int height) {
+  if (!renderer_ || width < 1 || height < 1 || width > 8192 || height > 8192) return nullptr;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* targetRenderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (!targetRenderer) {
+    Log::Error(std::string("The camera's picture could not be made: ") + SDL_GetError());
+    if (target) SDL_FreeSurface(target);
+    return nullptr;
+  }
+  // The frame's own drawing, for this camera alone, onto the target: the module's output, the
+  // screen's size and the camera's viewport stand aside meanwhile.
+  auto targetGraphics = std::make_unique<Graphics>(targetRenderer, target);
+  const ScreenState screen = Engine::Current().screen();
+  const Rect viewport = camera.rect();
+  std::swap(renderer_, targetRenderer);
+  std::swap(surface_, target);
+  std::swap(graphics_, targetGraphics);
+  const Rect area = area_, drawArea = drawArea_;
+  area_ = drawArea_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  Screen::SetSize(width, height);
+  camera.SetRect({0, 0, 1, 1});
+  capture_ = &camera;
+  Render();
+  capture_ = nullptr;
+  camera.SetRect(viewport);
+  Engine::Current().screen() = screen;
+  area_ = area;
+  drawArea_ = drawArea;
+  std::swap(renderer_, targetRenderer);
+  std::swap(surface_, target);
+  std::swap(graphics_, targetGraphics);
+  targetGraphics.reset();
+  SDL_DestroyRenderer(targetRenderer);
+  // Canvases laid out for the target this frame are laid out for the screen again.
+  Canvas::ForceUpdateCanvases();
+  return Texture::FromSurface(target, "CameraPicture");
 }
 
 std::shared_ptr<Texture> RenderModule::ReadFrame() const {

@@ -16,6 +16,7 @@ struct SDL_Texture;
 
 namespace wobu {
 
+class Camera;
 class Graphics;
 class Renderer;
 class Texture;
@@ -83,6 +84,9 @@ class RenderModule : public EngineModule {
   std::shared_ptr<Texture> ReadFrame() const;
   // One pixel of the last frame at a screen point of the game area (origin bottom left).
   Color ReadPixel(int x, int y) const;
+  // What `camera` alone sees (its view, without the overlays), drawn now into a new texture of
+  // `width` x `height`; nothing (logged) when it cannot be drawn.
+  std::shared_ptr<Texture> RenderCameraToTexture(Camera& camera, int width, int height);
 
   void QueueOverlay(OverlayDraw draw) { overlays_.push_back(std::move(draw)); }
   Graphics* graphics() const { return graphics_.get(); }
@@ -112,6 +116,8 @@ class RenderModule : public EngineModule {
   // Offscreen at a lowered resolution: the full-size picture the drawn surface is scaled onto.
   SDL_Surface* outputSurface_ = nullptr;
   float targetScale_ = 1.0f;
+  // The camera being drawn into a texture of its own, during RenderCameraToTexture.
+  Camera* capture_ = nullptr;
   int frameW_ = 0;
   int frameH_ = 0;
   std::unique_ptr<Graphics> graphics_;
