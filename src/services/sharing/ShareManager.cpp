@@ -58,22 +58,23 @@ bool ShareManager::WriteTexture(const std::shared_ptr<Texture>& texture) {
   return false;
 }
 
-void ShareManager::ShareTwitter(const std::string& message, const std::shared_ptr<Texture>& texture,
-                                std::function<void(bool)> done) {
+void ShareManager::PostTexture(bool isTwitter, const std::string& message, const std::shared_ptr<Texture>& texture,
+                               std::function<void(bool)> done) {
   if (!WriteTexture(texture)) {
     if (done) done(false);
     return;
   }
-  ShareTwitter(message, TexturePath(), std::move(done));
+  Post(isTwitter, message, TexturePath(), std::move(done));
+}
+
+void ShareManager::ShareTwitter(const std::string& message, const std::shared_ptr<Texture>& texture,
+                                std::function<void(bool)> done) {
+  PostTexture(true, message, texture, std::move(done));
 }
 
 void ShareManager::ShareFacebook(const std::string& message, const std::shared_ptr<Texture>& texture,
                                  std::function<void(bool)> done) {
-  if (!WriteTexture(texture)) {
-    if (done) done(false);
-    return;
-  }
-  ShareFacebook(message, TexturePath(), std::move(done));
+  PostTexture(false, message, texture, std::move(done));
 }
 
 void ShareManager::CreateChooser(const std::string& message, const std::string& imagePath) {
