@@ -76,7 +76,9 @@ void NtpRequest::StartWorker() {
   sent.fraction = static_cast<uint32_t>(std::random_device{}());
   exchange_->sent = sent;
   std::shared_ptr<Exchange> exchange = exchange_;
-  if (!thread_.Start([exchange](const std::atomic<bool>& stop) { NetworkRequest(exchange, stop); }))
+  if (thread_.Start([exchange](const std::atomic<bool>& stop) { NetworkRequest(exchange, stop); }))
+    ++workersStarted_;
+  else
     exchange_->Publish(Outcome::Unreachable, "no worker thread could be started");
 }
 

@@ -46,6 +46,8 @@ class NtpRequest {
   void CloseRequest();
 
   bool threadRunning() const { return threadRunning_; }
+  // How many servers this query has asked so far (a worker started for each).
+  int workersStarted() const { return workersStarted_; }
   const TimeServerList& servers() const { return *NTP_SERVER; }
 
   DateTime ntpDateTime = DateTime::MinValue();  // the answer; the minimum until one came
@@ -67,6 +69,7 @@ class NtpRequest {
 
   bool threadRunning_ = false;
   bool aborted_ = false;
+  int workersStarted_ = 0;
   std::shared_ptr<Exchange> exchange_;
   WorkerThread thread_;
   SequenceHandle waiting_;

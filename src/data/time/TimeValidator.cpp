@@ -69,10 +69,17 @@ void TimeValidator::OnApplicationPause(bool paused) {
 void TimeValidator::OnApplicationQuit() { StopValidation(); }
 void TimeValidator::OnDestroy() { StopValidation(); }
 
+void TimeValidator::ReplaceRequest(std::unique_ptr<NtpRequest> next) {
+  if (request_) {
+    request_->CloseRequest();
+    queriesFinished_ += request_->workersStarted();
+  }
+  request_ = std::move(next);
+}
+
 void TimeValidator::StopValidation() {
   StopSequence(validationSequence);
-  if (request_) request_->CloseRequest();
-  request_.reset();
+  ReplaceRequest(nullptr);
 }
 
 bool TimeValidator::NetworkReachable() const {
@@ -99,7 +106,7 @@ Sequence TimeValidator::Validation() {
   int32_t timeout = FirstAttemptTimeout();
   for (int i = 0; i < AttemptCount; ++i) {
     auto attempt = std::make_shared<Attempt>();
-    request_ = std::make_unique<NtpRequest>(servers_);
+    ReplaceRequest(std::make_unique<NtpRequest>(servers_));
     request_->GetNetworkTime(
         this,
         [attempt](DateTime t) {
@@ -109,13 +116,13 @@ Sequence TimeValidator::Validation() {
         [attempt] { attempt->done = true; }, timeout);
     co_await WaitUntil([attempt] { return attempt->done; });
     if (attempt->answer) {
-      request_.reset();
+      ReplaceRequest(nullptr);
       Finish(Judge(*attempt->answer, DateTime::UtcNow(), boundaryMinutes));
       co_return;
     }
     timeout = timeout > INT32_MAX / TimeoutMultiplier ? INT32_MAX : timeout * TimeoutMultiplier;
   }
-  request_.reset();
+  ReplaceRequest(nullptr);
   Finish(TimeValidationResult::TimeOut);
 }
 

@@ -44,6 +44,9 @@ class TimeValidator : public SceneSingleton<TimeValidator> {
   // Callbacks run on the main thread, in the order they came.
   std::optional<TimeValidateHandle> TimeValidation(Callback callback);
 
+  // How many time servers this validator has asked so far (every attempt, every server).
+  int queriesStarted() const { return queriesFinished_ + (request_ ? request_->workersStarted() : 0); }
+
   // The verdict on network time `t` for a device that reads `deviceNow` (both UTC).
   static TimeValidationResult Judge(DateTime t, DateTime deviceNow, float boundaryMinutes);
 
@@ -60,7 +63,10 @@ class TimeValidator : public SceneSingleton<TimeValidator> {
   bool NetworkReachable() const;
 
   std::shared_ptr<TimeServerList> servers_;
+  void ReplaceRequest(std::unique_ptr<NtpRequest> next);
+
   std::unique_ptr<NtpRequest> request_;
+  int queriesFinished_ = 0;
   uint64_t nextCallbackId_ = 0;
 };
 
