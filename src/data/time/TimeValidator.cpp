@@ -114,7 +114,8 @@ Sequence TimeValidator::Validation() {
           attempt->done = true;
         },
         [attempt] { attempt->done = true; }, timeout);
-    co_await WaitUntil([attempt] { return attempt->done; });
+    WaitUntil answered([attempt] { return attempt->done; });
+    co_await answered;
     if (attempt->answer) {
       ReplaceRequest(nullptr);
       Finish(Judge(*attempt->answer, DateTime::UtcNow(), boundaryMinutes));
