@@ -35,11 +35,6 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "closed: exit ${status}\n${err}")
 endif()
 expect_verdict(closed TimeOut)
-string(REGEX MATCHALL "cannot answer" tries "${err}")
-list(LENGTH tries count)
-if(NOT count EQUAL 3)
-  message(FATAL_ERROR "closed: expected the server asked in each of 3 attempts, saw ${count}:\n${err}")
-endif()
 
 execute_process(
   COMMAND "${WOBU}" --headless --no-render --frames 5 --offline --data-dir "${OUT}/offline"

@@ -271,7 +271,8 @@ TEST_F(TimeValidationTest, AClosedPortIsGivenUpWithoutWaitingOutTheTimeout) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(v->result, TimeValidationResult::TimeOut);
-  EXPECT_EQ(h.clock().RealSeconds(), start);  // no attempt waited on the clock
+  EXPECT_EQ(v->queriesStarted(), 3);            // asked in each attempt
+  EXPECT_EQ(h.clock().RealSeconds(), start);  // and no attempt waited on the clock
 }
 
 struct Owner : Behaviour {};

@@ -204,6 +204,15 @@ TEST_F(ToolTest, NotificationsListShowsTheReminderUntilTheGameCancelsIt) {
   EXPECT_EQ(cancelled.status, 0);
   EXPECT_EQ(cancelled.out.find("Wobu Tower"), std::string::npos) << cancelled.out;
 
+  // Switched off (as support would, with the game closed), leaving schedules nothing.
+  const ToolRun off = Tool({"notifications", "set", "off", "--data-dir", player.path()});
+  EXPECT_EQ(off.status, 0) << off.out;
+  KemriStorageManager::Reset();
+  EXPECT_FALSE(LocalNotificationManager::SettingEnabled());
+  h.engine().SetApplicationPaused(true);
+  EXPECT_EQ(Tool({"notifications", "list", "--data-dir", player.path()}).out.find("Wobu Tower"), std::string::npos);
+  EXPECT_EQ(Tool({"notifications", "set", "maybe", "--data-dir", player.path()}).status, 2);
+
   player.Write("notifications.json", "[not a schedule");
   const ToolRun broken = Tool({"notifications", "list", "--data-dir", player.path()});
   EXPECT_EQ(broken.status, 1);

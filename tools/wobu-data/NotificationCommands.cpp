@@ -5,6 +5,9 @@
 #include <string>
 
 #include "DataCommands.h"
+#include "data/KemriStorageManager.h"
+#include "data/StorageException.h"
+#include "data/notifications/LocalNotificationManager.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/notifications/NotificationScheduleFile.h"
 
@@ -26,6 +29,19 @@ int List(const std::string& dataDir) {
   return 0;
 }
 
+// The player's "LocalNotification" setting in the folder's settings file.
+int Set(const std::string& dataDir, const std::string& value) {
+  Paths::SetDataDir(dataDir);
+  try {
+    LocalNotificationManager::SetSettingEnabled(value == "on");
+  } catch (const std::exception& e) {
+    std::cerr << "wobu-data: the setting cannot be saved: " << e.what() << "\n";
+    return 1;
+  }
+  std::cout << "Reminders are " << value << " for " << dataDir << "\n";
+  return 0;
+}
+
 }  // namespace
 
 void AddNotificationCommands(CLI::App& app, int& exitCode) {
@@ -36,6 +52,13 @@ void AddNotificationCommands(CLI::App& app, int& exitCode) {
       "list", "Every scheduled notification as: fire time (UTC), title, message (tab-separated, escaped)");
   list->add_option("--data-dir", *dataDir, "The game's data folder")->capture_default_str();
   list->callback([dataDir, &exitCode] { exitCode = List(*dataDir); });
+
+  auto value = std::make_shared<std::string>();
+  CLI::App* set = notifications->add_subcommand(
+      "set", "Switch the game's reminders on or off (the \"LocalNotification\" setting; with the game closed)");
+  set->add_option("STATE", *value, "on or off")->required()->check(CLI::IsMember({"on", "off"}));
+  set->add_option("--data-dir", *dataDir, "The game's data folder")->capture_default_str();
+  set->callback([dataDir, value, &exitCode] { exitCode = Set(*dataDir, *value); });
 }
 
 }  // namespace wobu::tools

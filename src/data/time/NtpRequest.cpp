@@ -156,9 +156,10 @@ Sequence NtpRequest::WaitForRequest(SucceededCallback succeeded, Action failed) 
     Log::Warning("The time server " + server + " asked us to stop asking it; it is not asked again.");
     NTP_SERVER->Refuse(retryCount);
   } else if (outcome == Outcome::Unreachable) {
-    Log::Warning("The time server " + server + " cannot answer: " + exchange_->reason + ".");
+    // Everyday without a network: a note, not a warning.
+    Log::Info("The time server " + server + " cannot answer: " + exchange_->reason + ".");
   } else if (timedOut) {
-    Log::Warning("The time server " + server + " did not answer within " + std::to_string(timeout) + " ms.");
+    Log::Info("The time server " + server + " did not answer within " + std::to_string(timeout) + " ms.");
   }
   const bool answered = outcome == Outcome::Answered;
   if (answered) ntpDateTime = exchange_->answer.ToDateTime();
