@@ -69,6 +69,20 @@ class TimeValidationTest : public ::testing::Test {
     return RunToVerdict(v, {&answering}, [&] { return answering.requests() > 0; });
   }
 
+  // Frames with the simulated clock standing still, until `done` (while something travels in
+  // real time). False when it never came.
+  bool FramesWithClockStill(const std::function<bool()>& done) {
+    const double delta = h.delta();
+    h.SetDelta(0.0);
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < guard) {
+      h.Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    h.SetDelta(delta);
+    return done();
+  }
+
   std::vector<DataAnalyticsEvent> TimeEvents() const {
     std::vector<DataAnalyticsEvent> events;
     for (const auto& e : analytics->Events())
@@ -220,14 +234,7 @@ TEST_F(TimeValidationTest, GoingToTheBackgroundStopsTheCheckAndComingBackStartsA
   TimeValidator* v = StartValidator({server.server()});
   std::vector<TimeValidationResult> heard;
   v->TimeValidation([&](TimeValidationResult r) { heard.push_back(r); });
-  h.SetDelta(0.0);
-  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (server.requests() == 0 && std::chrono::steady_clock::now() < guard) {
-    h.Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_EQ(server.requests(), 1);
-  h.SetDelta(0.02);
+  ASSERT_TRUE(FramesWithClockStill([&] { return server.requests() == 1; }));
   h.engine().SetApplicationPaused(true);
   EXPECT_EQ(v->state, TimeValidateState::Requesting);
   EXPECT_FALSE(v->validationSequence.IsRunning());
@@ -264,12 +271,7 @@ TEST_F(TimeValidationTest, AClosedPortIsGivenUpWithoutWaitingOutTheTimeout) {
   }
   const double start = h.clock().RealSeconds();
   TimeValidator* v = StartValidator({{"127.0.0.1", closed.port}});
-  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  h.SetDelta(0.0);
-  while (v->state == TimeValidateState::Requesting && std::chrono::steady_clock::now() < guard) {
-    h.Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(FramesWithClockStill([&] { return v->state != TimeValidateState::Requesting; }));
   EXPECT_EQ(v->result, TimeValidationResult::TimeOut);
   EXPECT_EQ(v->queriesStarted(), 3);            // asked in each attempt
   EXPECT_EQ(h.clock().RealSeconds(), start);  // and no attempt waited on the clock
@@ -285,9 +287,7 @@ TEST_F(TimeValidationTest, ASecondQueryOnTheSameRequestStartsNothing) {
   SequenceHandle first = request.GetNetworkTime(owner, nullptr, [&] { ++failures; }, 100);
   EXPECT_TRUE(first.IsRunning());
   EXPECT_FALSE(request.GetNetworkTime(owner, nullptr, [&] { ++failures; }, 100).IsRunning());
-  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (silent.requests() == 0 && std::chrono::steady_clock::now() < guard)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(FramesWithClockStill([&] { return silent.requests() == 1; }));
   ASSERT_TRUE(h.RunUntil([&] { return !first.IsRunning(); }, 100));
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(silent.requests(), 1);
