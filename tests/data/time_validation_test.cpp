@@ -294,6 +294,19 @@ TEST_F(TimeValidationTest, ASecondQueryOnTheSameRequestStartsNothing) {
   EXPECT_EQ(request.ntpDateTime, DateTime::MinValue());
 }
 
+TEST_F(TimeValidationTest, AQueryClosedWhileItWaitsCallsNeitherCallback) {
+  FakeSntpServer answering(FakeSntpServer::Answering(kDeviceNow));
+  auto* owner = GameObject::Create("Owner")->AddComponent<Owner>();
+  NtpRequest request(std::make_shared<TimeServerList>(std::vector<TimeServer>{answering.server()}));
+  int calls = 0;
+  SequenceHandle waiting = request.GetNetworkTime(owner, [&](DateTime) { ++calls; }, [&] { ++calls; });
+  request.CloseRequest();
+  ASSERT_TRUE(FramesWithClockStill([&] { return !waiting.IsRunning(); }));
+  h.Frames(10);
+  EXPECT_EQ(calls, 0);  // not a "success" at the minimum date
+  EXPECT_EQ(request.ntpDateTime, DateTime::MinValue());
+}
+
 TEST(NtpTimestampTest, SecondsAndFractionBecomeUtcInTheirEra) {
   struct Case {
     NtpTimestamp t;
