@@ -53,10 +53,12 @@ TEST_F(DesktopNotificationsTest, TheServiceManagerGetsATimerAsAnArgumentVector) 
   // Words that a shell would act on pass through as they are, each as one argument.
   const std::string title = "Wobu $(touch /tmp/x) `id`";
   const std::string text = "--help; rm -rf ~ \"quoted\" 'too'";
-  platform.Schedule(Reminder(1, 24, title, text));
+  const LocalNotification reminder = Reminder(1, 24, title, text);
+  platform.Schedule(reminder);
   ASSERT_EQ(commands.size(), 1u);
   const std::vector<std::string>& argv = commands[0];
-  const std::string unit = DesktopNotificationPlatform::UnitPrefix(dir.path()) + "-1";
+  const std::string unit = DesktopNotificationPlatform::UnitPrefix(dir.path()) + "-1-" +
+                           std::to_string(reminder.fireTime.ToUnixSeconds());
   const std::string icon = Paths::FindAsset("UI/Notification/icon_large.svg");
   ASSERT_FALSE(icon.empty());
   EXPECT_EQ(argv, (std::vector<std::string>{"systemd-run", "--user", "--quiet", "--collect", "--unit=" + unit,
@@ -78,11 +80,13 @@ TEST_F(DesktopNotificationsTest, TheServiceManagerGetsATimerAsAnArgumentVector) 
 
 TEST_F(DesktopNotificationsTest, SchedulingTheSameIdAgainReplacesItsTimer) {
   DesktopNotificationPlatform platform(Delivery::ServiceManager, Recorder());
-  platform.Schedule(Reminder(1, 24));
+  const LocalNotification first = Reminder(1, 24);
+  platform.Schedule(first);
   platform.Schedule(Reminder(1, 20));
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[1], (std::vector<std::string>{"systemctl", "--user", "stop",
-                                                   DesktopNotificationPlatform::UnitPrefix(dir.path()) + "-1.timer"}));
+                                                   DesktopNotificationPlatform::UnitPrefix(dir.path()) + "-1-" +
+                                                       std::to_string(first.fireTime.ToUnixSeconds()) + ".timer"}));
   ASSERT_EQ(platform.Scheduled().size(), 1u);
   EXPECT_EQ(platform.Scheduled()[0].fireTime.ToString(), Reminder(1, 20).fireTime.ToString());
 }

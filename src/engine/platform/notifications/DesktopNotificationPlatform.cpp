@@ -86,7 +86,9 @@ std::string DesktopNotificationPlatform::StartTimer(const LocalNotification& n) 
   const double seconds = static_cast<double>((n.fireTime - UtcNow()).ticks) / TimeSpan::TicksPerSecond;
   // A time already past is shown as soon as the timer can fire.
   const long long delay = std::max(1LL, static_cast<long long>(std::ceil(seconds)));
-  const std::string unit = UnitPrefix(Paths::DataDir()) + "-" + std::to_string(static_cast<uint32_t>(n.id));
+  // The fire time in the name keeps a new timer clear of the one it replaces while that one unloads.
+  const std::string unit = UnitPrefix(Paths::DataDir()) + "-" + std::to_string(static_cast<uint32_t>(n.id)) + "-" +
+                           std::to_string(n.fireTime.ToUnixSeconds());
   std::vector<std::string> argv = {"systemd-run",
                                    "--user",
                                    "--quiet",

@@ -10,7 +10,7 @@ namespace wobu {
 
 // Local notifications on a Linux desktop. With the user's service manager each one becomes a
 // transient timer that runs notify-send when it fires:
-//   systemd-run --user --on-active=SECONDS --unit=wobu-tower-reminder-<folder>-<id> ...
+//   systemd-run --user --on-active=SECONDS --unit=wobu-tower-reminder-<folder>-<id>-<time> ...
 //               notify-send --app-name=... -- TITLE MESSAGE
 // started as an argument vector (never through a shell); cancelling stops those timers.
 // Either way the schedule is kept in <data-dir>/notifications.json, which is all there is
