@@ -215,13 +215,15 @@ TEST_F(TimeValidationTest, AKissOfDeathStopsUsAskingThatServer) {
   FakeSntpServer answering(FakeSntpServer::Answering(kDeviceNow));
   const double start = h.clock().RealSeconds();
   TimeValidator* v = StartValidator({kissing.server(), answering.server()});
-  ASSERT_TRUE(RunToVerdict(v, {&kissing, &answering}, [&] { return answering.requests() > 0; }));
+  // The kiss-o'-death is an answer on its way too: the clock stands still once it is sent.
+  const auto sent = [&] { return kissing.requests() > 0 || answering.requests() > 0; };
+  ASSERT_TRUE(RunToVerdict(v, {&kissing, &answering}, sent));
   EXPECT_EQ(v->result, TimeValidationResult::Success);
   EXPECT_LT(h.clock().RealSeconds() - start, 1.0);  // no waiting out the first server
   // The check after a return from the background asks the second server only.
   h.engine().SetApplicationPaused(true);
   h.engine().SetApplicationPaused(false);
-  ASSERT_TRUE(RunToVerdict(v, {&kissing, &answering}, [&] { return answering.requests() > 1; }));
+  ASSERT_TRUE(RunToVerdict(v, {&kissing, &answering}, sent));
   EXPECT_EQ(kissing.requests(), 1);
   EXPECT_EQ(answering.requests(), 2);
 }
