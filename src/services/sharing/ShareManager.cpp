@@ -53,7 +53,7 @@ void ShareManager::ShareFacebook(const std::string& message, const std::string& 
 bool ShareManager::WriteTexture(const std::shared_ptr<Texture>& texture) {
   const std::string png = texture ? texture->EncodePng() : std::string();
   std::string error = png.empty() ? "there is no picture" : "the data folder cannot be made";
-  if (!png.empty() && Paths::EnsureDataDir() && SafeFile::Replace(TexturePath(), png, error)) return true;
+  if (!png.empty() && Paths::EnsureDataDir() && SafeFile::Replace(TexturePath(), png, &error)) return true;
   Log::Warning("The picture to share could not be written to " + TexturePath() + ": " + error);
   return false;
 }
