@@ -261,8 +261,11 @@ void Gauges(Transform* safe, WidgetPreviewDriver& driver) {
 void Marquee(Transform* safe) {
   RectTransform* strip = Section("Marquee", safe, 0, 250, 60);
   Fill(strip, Color(0, 0, 0, 0.3f));
-  strip->gameObject()->AddComponent<RectMask2D>();
-  RectTransform* text = DialogKit::Place("Running", strip, {0, 0.5f}, {0, 0}, {1400, 56});
+  // The words run inside the strip's rounded ends, never touching them.
+  RectTransform* window = DialogKit::CreateRect("Window", strip);
+  window->Stretch(24, 0, 24, 0);
+  window->gameObject()->AddComponent<RectMask2D>();
+  RectTransform* text = DialogKit::Place("Running", window, {0, 0.5f}, {0, 0}, {1400, 56});
   Text* words = Words<Text>(text, 30, Color::white(), TextAnchor::MiddleLeft);
   words->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
   words->SetText(UiWords::Get(kExitWord) + "   ★   " + UiWords::Get(kSaveFailedWord));
