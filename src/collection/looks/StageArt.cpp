@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kTileW = 7.5f;
 constexpr float kFarBase = -5.2f, kNearBase = -5.6f;
+constexpr Vector3 kCelestialAt{-2.05f, 3.7f, 0};
+constexpr float kCelestialScale = 0.8f;
 
 SpriteRenderer* Layered(SpriteRenderer* r, int order) {
   if (r) {
@@ -109,8 +111,12 @@ void StageArt::BuildBackdrop(GameObject& root, const StageLook& look) {
     auto image = ArtLibrary::Shared().Image(path, p);
     if (image) {
       const bool rays = look.celestialKind == "lightRays";
-      Layered(ArtLibrary::AddSprite(r, "Celestial", ArtLibrary::SpriteAt(*image, {0, 0}), 1,
-                                    rays ? Vector3{0, 6.67f, 0} : Vector3{2.1f, 5.0f, 0}), 1);
+      // A sun, moon or planet hangs on the left, under the top bar: the score and the coins
+      // have the top, and the score lines' flags come down on the right.
+      SpriteRenderer* body = Layered(ArtLibrary::AddSprite(r, "Celestial", ArtLibrary::SpriteAt(*image, {0, 0}), 1,
+                                                           rays ? Vector3{0, 6.67f, 0} : kCelestialAt),
+                                     1);
+      if (!rays) body->transform()->SetLocalScale({kCelestialScale, kCelestialScale, 1});
     }
   } else {
     GameObject::Create("Celestial", r);
