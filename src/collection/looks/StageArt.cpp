@@ -17,9 +17,10 @@ namespace wobu {
 namespace {
 
 constexpr float kTileW = 7.5f;
+constexpr float kSeamOverlap = 0.02f;
 constexpr float kFarBase = -5.2f, kNearBase = -5.6f;
-constexpr Vector3 kCelestialAt{-2.05f, 3.7f, 0};
-constexpr float kCelestialScale = 0.8f;
+constexpr Vector3 kCelestialAt{-2.5f, 3.25f, 0};
+constexpr float kCelestialScale = 0.78f;
 
 SpriteRenderer* Layered(SpriteRenderer* r, int order) {
   if (r) {
@@ -41,7 +42,13 @@ void Tiles(Transform* layer, const std::string& path, const ArtPalette& p, int o
       const float x = (col - columns / 2.0f) * kTileW;
       const std::string name = rows > 1 ? "Tile_" + std::to_string(col) + "_" + std::to_string(row)
                                         : "Tile_" + std::to_string(col);
-      Layered(ArtLibrary::AddSprite(layer, name, sprite, order, {x, base + row * rowHeight, 0}), order);
+      // Each tile reaches a hair into its neighbours: two edges that only meet are each drawn
+      // half covered, and the half-and-half pixel shows as a light seam wherever it falls on
+      // screen (a letterbox edge, the end-of-run zoom-out).
+      SpriteRenderer* tile =
+          Layered(ArtLibrary::AddSprite(layer, name, sprite, order, {x - kSeamOverlap * 0.5f, base + row * rowHeight, 0}),
+                  order);
+      if (tile) tile->transform()->SetLocalScale({(kTileW + kSeamOverlap) / kTileW, 1, 1});
     }
   }
 }

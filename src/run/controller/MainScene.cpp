@@ -250,8 +250,9 @@ void BuildScene(Scene&) {
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   Ref<GameManager> gm = manager;
 
-  Text* scoreText = RunUi::Label("ScoreText", ui, {0.5f, 1.0f}, {0, -170}, {500, 170}, "0", 140, Color::white(), true,
-                                 8.0f, kOutline);
+  // Under the coins, its box ending where the top bar does.
+  Text* scoreText = RunUi::Label("ScoreText", ui, {0.5f, 1.0f}, {0, -(RunUi::kTopBarHeight - 75)}, {500, 150}, "0", 140,
+                                 Color::white(), true, 8.0f, kOutline);
   scoreText->gameObject()->SetActive(false);
   score->scoreText = scoreText;
   Text* bonus = PopLabel(ui, "BonusScore", {0.5f, 1.0f}, {0, -292}, {300, 76}, 64, Color::FromHex("#FFD166"));

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/dialogs/GamePause.h"
 #include "run/controller/GameManager.h"
 #include "run/controller/RunUi.h"
 #include "run/controller/RunWords.h"
@@ -127,7 +128,8 @@ void RunResultDisplay::Update() {
     c.a = t < kTapDelaySeconds ? 0.0f : 0.6f + 0.4f * std::cos((t - kTapDelaySeconds) * 4.0f);
     tapText->SetColor(c);
   }
-  if (tapped_ || t < kTapDelaySeconds || !onTap_) return;
+  // A held game (the exit question is up) takes no tap meant for the run.
+  if (tapped_ || t < kTapDelaySeconds || !onTap_ || GamePause::IsHeld()) return;
   if (!GameManager::ExistsInstance() || !GameManager::Instance()->CheckTap()) return;
   tapped_ = true;
   if (scoreText) scoreText->SetText(std::to_string(score_));
