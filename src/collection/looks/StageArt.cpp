@@ -39,16 +39,14 @@ void Tiles(Transform* layer, const std::string& path, const ArtPalette& p, int o
   auto sprite = ArtLibrary::SpriteAt(*image, {v.x, v.y + v.height});  // bottom left corner
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < columns; ++col) {
-      const float x = (col - columns / 2.0f) * kTileW;
+      // Each tile reaches a hair over its neighbour: two edges that only meet are each drawn
+      // half covered, and the half-and-half pixel shows as a light seam wherever it falls on
+      // screen (a letterbox edge, the end-of-run zoom-out). Moved, not stretched, so each tile
+      // is still drawn at its own size.
+      const float x = (col - columns / 2.0f) * (kTileW - kSeamOverlap);
       const std::string name = rows > 1 ? "Tile_" + std::to_string(col) + "_" + std::to_string(row)
                                         : "Tile_" + std::to_string(col);
-      // Each tile reaches a hair into its neighbours: two edges that only meet are each drawn
-      // half covered, and the half-and-half pixel shows as a light seam wherever it falls on
-      // screen (a letterbox edge, the end-of-run zoom-out).
-      SpriteRenderer* tile =
-          Layered(ArtLibrary::AddSprite(layer, name, sprite, order, {x - kSeamOverlap * 0.5f, base + row * rowHeight, 0}),
-                  order);
-      if (tile) tile->transform()->SetLocalScale({(kTileW + kSeamOverlap) / kTileW, 1, 1});
+      Layered(ArtLibrary::AddSprite(layer, name, sprite, order, {x, base + row * rowHeight, 0}), order);
     }
   }
 }

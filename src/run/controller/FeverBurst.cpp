@@ -26,6 +26,7 @@ FeverBurst* FeverBurst::Build(Transform* ui, CameraShake* shake) {
 void FeverBurst::OnEnable() {
   if (!built_) return;
   since_ = Time::realtimeSinceStartupAsDouble();
+  if (flash) flash->SetEnabled(true);
   if (shake) shake->Shake(kShakeAmplitude, kShakeSeconds);
   Update();
 }
@@ -39,7 +40,11 @@ void FeverBurst::Update() {
   Color c = flash->color();
   c.a = kFlashAlpha * k * k;
   flash->SetColor(c);
-  if (t >= kFlashSeconds) since_ = -1.0;
+  if (t >= kFlashSeconds) {
+    // Spent: a clear full-screen image would still cost a blend of every pixel each frame.
+    since_ = -1.0;
+    flash->SetEnabled(false);
+  }
 }
 
 }  // namespace wobu

@@ -30,8 +30,7 @@ void TopBarClearance::LateUpdate() {
   const float barBottom = area->worldRect().yMax() - barHeight * canvas->currentScaleFactor();
   const Vector3 top = camera->WorldToScreenPoint(marker->position() + Vector3{0.0f, markerTop, 0.0f});
   const bool hide = top.y > barBottom;
-  // While hidden it is asked again each frame: a marker may make new parts (a number redrawn).
-  if (hide == hidden_ && !hide) return;
+  if (hide == hidden_) return;
   hidden_ = hide;
   // Its drawing is switched, not its objects: the marker's own animation keeps those.
   for (Renderer* r : marker->gameObject()->GetComponentsInChildren<Renderer>(true)) r->SetEnabled(!hide);
