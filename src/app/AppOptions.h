@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/time/TimeServer.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace wobu {
@@ -40,6 +41,9 @@ struct AppOptions {
   std::vector<Tap> tapAt;
   // The device language to report instead of the environment's (a stored choice still wins).
   std::optional<SystemLanguage> language;
+  // The time servers the clock check asks (one or two; empty: the built-in pair).
+  std::vector<TimeServer> timeServers;
+  bool offline = false;  // the device reports no network
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.
