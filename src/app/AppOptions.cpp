@@ -59,6 +59,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                  "SaveFailedDialogPreview, ReviewViewPreview, LeaderboardPreview)");
   app.add_option("--ads", options.ads, "How every rewarded video answers: ready, noready, nonet, fail, cancel")
       ->check(CLI::IsMember({"ready", "noready", "nonet", "fail", "cancel"}));
+  app.add_option("--interstitials", options.interstitials,
+                 "Which interstitial requests are filled: capped (default: paced as an ad network paces "
+                 "them), always, never")
+      ->check(CLI::IsMember({"always", "capped", "never"}));
   app.add_option("--remote", options.remote, "Set a remote setting, KEY=VALUE (repeatable; wins over remote_settings.json)")
       ->check([](const std::string& text) -> std::string {
         const auto eq = text.find('=');

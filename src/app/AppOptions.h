@@ -19,6 +19,7 @@ struct AppOptions {
   std::string dataDir;
   std::string startScene;
   std::string ads = "ready";
+  std::string interstitials = "capped";  // always | capped | never
   std::vector<std::string> remote;
   std::string channel = "1000";
   // Window size in points, or the offscreen target in pixels when headless.

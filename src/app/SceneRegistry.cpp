@@ -4,6 +4,7 @@
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
+#include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
@@ -28,6 +29,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
+  RegisterRunPreviewScenes(scenes);
   RegisterWidgetPreviewScene(scenes);
 }
 
