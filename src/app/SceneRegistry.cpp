@@ -5,6 +5,7 @@
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
 #include "app/RunPreviewScene.h"
+#include "app/WidgetPreviewScene.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
@@ -29,6 +30,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterDialogPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);
+  RegisterWidgetPreviewScene(scenes);
 }
 
 }  // namespace wobu

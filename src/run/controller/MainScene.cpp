@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LanguageManager.h"
+#include "framework/screen/SafeArea.h"
 #include "framework/widgets/DialogKit.h"
 #include "run/blocks/FlyingObject.h"
 #include "run/blocks/WobuTemplates.h"
@@ -44,7 +45,6 @@
 #include "run/girl/RunEffects.h"
 #include "run/pet/PetPivot.h"
 #include "run/pet/PetSkillManager.h"
-#include "run/score/CountUpText.h"
 #include "run/score/PointManager.h"
 #include "run/score/ScoreLineLooks.h"
 #include "run/score/ScoreManager.h"
@@ -246,7 +246,8 @@ void BuildScene(Scene&) {
   highClearance->canvas = canvas;
   highClearance->barHeight = RunUi::kTopBarHeight;
   highClearance->markerTop = kMarkerTop;
-  Transform* ui = canvas->transform();
+  // Everything of the screen's UI keeps clear of a phone's notch and home bar.
+  Transform* ui = SafeArea::Create(canvas->transform());
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   Ref<GameManager> gm = manager;
 
@@ -264,10 +265,9 @@ void BuildScene(Scene&) {
   Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {58, 58}, Color::white(), false);
   coin->SetSprite(Resources::LoadSprite("UI/Icons/Coin"));
   coin->preserveAspect = true;
-  Text* pointText = RunUi::Label("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0}, {160, 64}, "0", 44,
-                                 Color::white(), true, 4.0f, kOutline, TextAnchor::MiddleRight);
-  auto* countUp = pointText->gameObject()->AddComponent<CountUpText>();
-  countUp->text = pointText;
+  auto* countUp = RunUi::LabelAs<TextWithCountUpInt>("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0},
+                                                     {160, 64}, "0", 44, Color::white(), true, 4.0f, kOutline,
+                                                     TextAnchor::MiddleRight);
   auto* points = canvas->gameObject()->AddComponent<PointManager>();
   points->panel = coinPanel->gameObject();
   points->pointText = countUp;
