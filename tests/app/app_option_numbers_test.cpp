@@ -43,6 +43,10 @@ TEST(AppOptionNumbersTest, RefusesValuesThatAreNotFiniteOrDoNotFit) {
       {"--size", "375x4294967963"},
       {"--size", "+375x667"},
       {"--runs", "99999999999999999999", "--autoplay"},
+      {"--safe-area", "nan,0,0,0"},
+      {"--safe-area", "0,0,0,1e999"},
+      {"--safe-area", "0,0,0,0,"},
+      {"--time-server", "127.0.0.1:4294967419"},
       {"--data-dir", ""},
       {"--screenshot", ""},
   };

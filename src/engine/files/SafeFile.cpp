@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 
 namespace wobu {
@@ -96,15 +98,19 @@ std::string SafeFile::FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-FileDescriptor SafeFile::OpenForRead(const std::string& path, std::size_t maxBytes) {
+FileDescriptor SafeFile::OpenForRead(const std::string& path, std::size_t maxBytes, bool followLinks) {
   // Refused before the open where possible: opening some devices already does something.
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
+  if ((followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) == 0) {
     const FileKind kind = KindOfMode(st.st_mode);
+    if (kind == FileKind::Link) Throw(ELOOP, path + " is a link; it is not read");
     if (kind != FileKind::Regular) ThrowNotRegular(kind, path);
   }
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.valid()) Throw(errno, "open " + path);
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW)));
+  if (!fd.valid()) {
+    if (errno == ELOOP) Throw(ELOOP, path + " is a link; it is not read");
+    Throw(errno, "open " + path);
+  }
   // And checked again on what was opened, which may have been swapped in meanwhile.
   RequireRegular(fd.get(), path, maxBytes);
   const int flags = ::fcntl(fd.get(), F_GETFL);
@@ -112,8 +118,8 @@ FileDescriptor SafeFile::OpenForRead(const std::string& path, std::size_t maxByt
   return fd;
 }
 
-std::string SafeFile::ReadAll(const std::string& path, std::size_t maxBytes) {
-  FileDescriptor fd = OpenForRead(path, maxBytes);
+std::string SafeFile::ReadAll(const std::string& path, std::size_t maxBytes, bool followLinks) {
+  FileDescriptor fd = OpenForRead(path, maxBytes, followLinks);
   std::string out;
   char buffer[64 * 1024];
   for (;;) {
@@ -217,23 +223,105 @@ void SafeFile::RequireReplaceable(const std::string& path) {
   if (!S_ISDIR(st.st_mode)) Throw(ENOTDIR, folder + " is not a folder");
 }
 
-void SafeFile::ReplaceAtomically(const std::string& path, const std::function<void(int fd)>& write) {
-  RequireReplaceable(path);
-  Temporary tmp = CreateTemporaryBeside(path);
+namespace {
+
+// Writes a temporary beside `path` and renames it over whatever name stands there.
+void ReplaceName(const std::string& path, const std::function<void(int fd)>& write) {
+  SafeFile::Temporary tmp = SafeFile::CreateTemporaryBeside(path);
   try {
     write(tmp.fd.get());
-    Sync(tmp.fd.get(), tmp.path);
+    SafeFile::Sync(tmp.fd.get(), tmp.path);
     tmp.fd.Close();
     if (::rename(tmp.path.c_str(), path.c_str()) != 0) Throw(errno, "rename " + tmp.path + " to " + path);
   } catch (...) {
     ::unlink(tmp.path.c_str());
     throw;
   }
-  SyncDirectory(FolderOf(path));
+  SafeFile::SyncDirectory(SafeFile::FolderOf(path));
+}
+
+}  // namespace
+
+void SafeFile::ReplaceAtomically(const std::string& path, const std::function<void(int fd)>& write) {
+  RequireReplaceable(path);
+  ReplaceName(path, write);
 }
 
 void SafeFile::ReplaceAtomically(const std::string& path, std::string_view bytes) {
   ReplaceAtomically(path, [&](int fd) { WriteAll(fd, bytes, path); });
+}
+
+std::optional<std::string> SafeFile::Read(const std::string& path, std::size_t maxBytes, std::string* error) {
+  if (error) error->clear();
+  try {
+    return ReadAll(path, maxBytes, false);
+  } catch (const std::system_error& e) {
+    if (e.code().value() != ENOENT && error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
+bool SafeFile::Replace(const std::string& path, std::string_view text, std::string* error) {
+  try {
+    ReplaceName(path, [&](int fd) { WriteAll(fd, text, path); });
+    return true;
+  } catch (const std::system_error& e) {
+    if (error) *error = e.what();
+    return false;
+  }
+}
+
+std::string SafeFile::CreateNew(const std::string& folder, const std::string& stem, const std::string& extension,
+                                std::string_view bytes, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return std::string();
+  };
+  // The folder itself, refusing a link in its last step; every name below is taken relative to it.
+  FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dir.valid()) return fail(folder + ": " + std::strerror(errno));
+  // The bytes go to an exclusively created, flushed temporary first, so the file appears whole.
+  std::string temporary;
+  for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
+    const std::string name = ".wobu-" + RandomSuffix() + ".part";
+    FileDescriptor fd(::openat(dir.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.valid()) {
+      if (errno == EEXIST) continue;
+      return fail(folder + "/" + name + ": " + std::strerror(errno));
+    }
+    try {
+      WriteAll(fd.get(), bytes, name);
+      Sync(fd.get(), name);
+      fd.Close();
+    } catch (const std::system_error& e) {
+      ::unlinkat(dir.get(), name.c_str(), 0);
+      return fail(e.what());
+    }
+    temporary = name;
+  }
+  if (temporary.empty()) return fail("no free temporary name in " + folder);
+  std::string made, problem;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string name = stem + (n == 1 ? "" : " (" + std::to_string(n) + ")") + extension;
+    // A hard link never replaces what is there; a taken name is passed over.
+    if (::linkat(dir.get(), temporary.c_str(), dir.get(), name.c_str(), 0) == 0) {
+      made = folder + "/" + name;
+      break;
+    }
+    if (errno == EEXIST) continue;
+    // File systems without hard links: a rename that refuses to replace.
+    if (::renameat2(dir.get(), temporary.c_str(), dir.get(), name.c_str(), RENAME_NOREPLACE) == 0) {
+      made = folder + "/" + name;
+      break;
+    }
+    if (errno == EEXIST) continue;
+    problem = folder + "/" + name + ": " + std::strerror(errno);
+    break;
+  }
+  ::unlinkat(dir.get(), temporary.c_str(), 0);
+  if (made.empty()) return fail(problem.empty() ? "every name is taken in " + folder : problem);
+  ::fsync(dir.get());
+  return made;
 }
 
 }  // namespace wobu

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,10 +34,11 @@ class SafeFile {
   static const char* Describe(FileKind kind);  // "a link", "a folder", "a FIFO or device", ...
 
   // Opens for reading without blocking in open (a FIFO with no writer, a device) and checks that
-  // it is a regular file of at most maxBytes. A link to a regular file is followed.
-  static FileDescriptor OpenForRead(const std::string& path, std::size_t maxBytes);
+  // it is a regular file of at most maxBytes. A link to a regular file is followed, unless
+  // `followLinks` is false (ELOOP).
+  static FileDescriptor OpenForRead(const std::string& path, std::size_t maxBytes, bool followLinks = true);
   // The whole file, read through OpenForRead; EFBIG also when it grows past maxBytes meanwhile.
-  static std::string ReadAll(const std::string& path, std::size_t maxBytes);
+  static std::string ReadAll(const std::string& path, std::size_t maxBytes, bool followLinks = true);
 
   // Opens for appending, creating it when absent; never through a link, only a regular file.
   static FileDescriptor OpenForAppend(const std::string& path, mode_t mode = 0644);
@@ -66,6 +68,20 @@ class SafeFile {
   // folder is flushed. A failure removes the temporary and leaves the target as it was.
   static void ReplaceAtomically(const std::string& path, const std::function<void(int fd)>& write);
   static void ReplaceAtomically(const std::string& path, std::string_view bytes);
+
+  // ---- the same kind of work with the reason as text instead of an exception ----
+  // The whole file when it is a regular file (not a link) of at most `maxBytes`. Nothing when it
+  // is absent (`error` stays empty) or refused (`error` says why).
+  static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes, std::string* error = nullptr);
+  // Replaces the file atomically as ReplaceAtomically does, except that a link standing at `path`
+  // is itself replaced (never written through). False with the reason in `error`.
+  static bool Replace(const std::string& path, std::string_view text, std::string* error = nullptr);
+  // Makes a new file in `folder` (a real folder, not a link to one) named `stem` + `extension`,
+  // or `stem` (2) + `extension` and so on when that name is taken; it never replaces anything.
+  // The bytes are written to an exclusively created temporary file first, so the file appears
+  // whole. Its path, or empty with the reason in `error`.
+  static std::string CreateNew(const std::string& folder, const std::string& stem, const std::string& extension,
+                               std::string_view bytes, std::string* error = nullptr);
 
   // The folder part of a path ("." for a bare name).
   static std::string FolderOf(const std::string& path);

@@ -15,6 +15,12 @@ class Paths {
   // folder, however often it is asked).
   static bool EnsureDataDir();
 
+  // The player's pictures folder (what `xdg-user-dir PICTURES` names), or empty when there is
+  // none set up (xdg-user-dir missing, or naming the home folder itself).
+  static std::string PicturesDir();
+  // Tests point it elsewhere; empty asks xdg-user-dir again.
+  static void SetPicturesDir(const std::string& dir);
+
   // Asset roots in the order they are searched: the build's generated assets, then the sources.
   static const std::vector<std::string>& AssetRoots();
   static void SetAssetRoots(std::vector<std::string> roots);

@@ -38,6 +38,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Writes a PNG (replacing the file atomically; only a regular file or a new one in an
   // existing folder); false with a log line on failure.
   bool SavePng(const std::string& path) const;
+  // The PNG encoding of the pixels (the same pixels always give the same bytes); empty with a
+  // log line on failure.
+  std::string EncodePng() const;
 
   SDL_Surface* surface() const { return surface_; }
   uint64_t id() const { return id_; }
