@@ -20,9 +20,8 @@ const char* ToString(InterstitialMode mode);
 // a restart does not start the day over). Both numbers are remote settings.
 class InterstitialPacing {
  public:
-  // Seconds between two interstitials (at most a day), and runs of a day without one.
-  static inline const HuvrenOnlineParam IntervalParam{"ads_interstitial_interval", "90", 0, 86400};
-  static inline const HuvrenOnlineParam FreeRunsParam{"ads_interstitial_free_runs", "2", 0, 1000};
+  static inline const HuvrenOnlineParam IntervalParam{"ads_interstitial_interval", "90"};
+  static inline const HuvrenOnlineParam FreeRunsParam{"ads_interstitial_free_runs", "2"};
   static inline const std::string DayKey = "InterstitialPacingDay";
   static inline const std::string RunsKey = "InterstitialPacingRuns";
 
