@@ -19,7 +19,7 @@ namespace wobu {
 class AnalyticsLog {
  public:
   static constexpr const char* FileName = "analytics.jsonl";
-  static constexpr std::size_t MaxRecorded = 4096;
+  static constexpr std::size_t MaxRecorded = 512;
   static constexpr std::size_t MaxFileBytes = 4u * 1024u * 1024u;
 
   static AnalyticsLog& Instance();
