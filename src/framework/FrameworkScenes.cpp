@@ -13,6 +13,7 @@
 #include "framework/localization/LanguageManager.h"
 #include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
+#include "framework/settings/SettingsDialogManager.h"
 #include "framework/sound/SoundManager.h"
 #include "services/HuvrenManager.h"
 #include "services/leaderboard/GameCenterManager.h"
@@ -27,6 +28,7 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
 
   scenes.Register("ApplicationExitConfirmDialog", BuildApplicationExitConfirmDialog);
   scenes.Register("SaveFailedDialog", BuildSaveFailedDialog);
+  SettingsDialogManager::Register(scenes);
   RegisterHuvrenPanelTemplates(templates);
 
   // Made once at start-up and kept across every scene change.

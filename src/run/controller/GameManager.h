@@ -46,6 +46,8 @@ class GameManager : public SceneSingleton<GameManager> {
   static inline const std::string StagegamecountKey = "Stagegamecount";
   static inline const std::string PlayCountKey = "playCount";
   static inline const std::string UseSlowDownKey = "UseSlowDown";
+  // The gravity mode's flag of an unlock by video (its manager writes it).
+  static inline const std::string GravityUnlockKey = "GravityModeManagerLock";
   // Levels below the top from which tower blocks rest (the view shows about seven).
   static constexpr int kRestDepth = 10;
 
@@ -76,6 +78,8 @@ class GameManager : public SceneSingleton<GameManager> {
   Ref<GameObject> missionButtonObject;
   Ref<GameObject> leaderboardButtonObject;
   Ref<GameObject> oppoMoreGameButton;
+  // The item panel's button, shown while the remote switch "PropsOutside" is on.
+  Ref<GameObject> itemButtonObject;
   Ref<MainGameOverPanel> mainGameOverPanel;
 
   Ref<BackgroundManager> backgroundManager;
@@ -134,6 +138,25 @@ class GameManager : public SceneSingleton<GameManager> {
   bool CheckPop();
   void CheckOnline();
   void SaveData();
+  // Navigation of the main screen's buttons.
+  void OpenAvatarDialog();
+  void OnOpenAvatarDialog();
+  void CloseAvatarDialog();
+  void OpenSettingsDialog();
+  void OnTransitionGacha();
+  void OnTransitionMission();
+  void OnTransitionGravity();
+  void ItemOnClick();
+  // The badges of the collection and the shop, by their rules.
+  void ShowBadges();
+  // The title in the lettering of the game's language group.
+  void ShowTitleImage();
+  // The gravity mode is open: unlocked by its video, or a classic best of "GravityOpenScore".
+  static bool GravityOpen();
+  // The camera pivot's height while the collection browser covers the lower screen.
+  static float AvatarDialogCameraY(float screenWidth, float screenHeight);
+  // A tap on the open title screen (or Space) starts the run, when nothing else has the screen.
+  bool TitleTapAllowed() const;
 
   // The slow-down rule.
   void CheckSlowDown();
@@ -160,6 +183,9 @@ class GameManager : public SceneSingleton<GameManager> {
 
  private:
   void TapToJump();
+  void TitleTap();
+  void ShowEventButtons(bool show);
+  void StartEventPopups();
   void BeginRocketClimb();
   void ScheduleResult();
   void OnResultSizeDone();

@@ -35,6 +35,9 @@
 #include "run/girl/Girl.h"
 #include "run/girl/PlainGirlRig.h"
 #include "run/girl/RunEffects.h"
+#include "run/items/ItemPanelLooks.h"
+#include "run/main/MainScreenLayout.h"
+#include "run/main/MainScreenParts.h"
 #include "run/pet/PetPivot.h"
 #include "run/pet/PetSkillManager.h"
 #include "run/score/CountUpText.h"
@@ -276,26 +279,8 @@ void BuildScene(Scene&) {
   egg->gameObject()->AddComponent<Animator>()->SetController(ScoreLineLooks::EggController());
   egg->gameObject()->SetActive(false);
 
-  // The title: name, best score and the start button.
-  RectTransform* title = RunUi::Stretch("Title", ui);
-  RunUi::Label("TitleText", title, {0.5f, 1.0f}, {0, -260}, {680, 170}, RunWords::UI(1000, "Wobu Tower"), 100,
-               Color::white(), true, 8.0f, kOutline);
-  RectTransform* best = RunUi::Rect("HighScore", title, {0.5f, 1.0f}, {0, -390}, {400, 70});
-  RunUi::Label("BestLabel", best, {0.5f, 0.5f}, {-70, 0}, {200, 60}, RunWords::UI(10003, "Best"), 44,
-               Color::FromHex("#FFD166"), true, 4.0f, kOutline, TextAnchor::MiddleRight);
-  Text* bestNumber = RunUi::Label("BestNumber", best, {0.5f, 0.5f}, {90, 0}, {200, 60}, "0", 44, Color::white(), true,
-                                  4.0f, kOutline, TextAnchor::MiddleLeft);
-  score->highScoreObject = best->gameObject();
-  score->classicHighScoreText = bestNumber;
-  // Above the girl's head, where the thumb rests.
-  RectTransform* startSpot = DialogKit::Place("StartSpot", title, {0.5f, 0.5f}, {0, 140}, {420, 140});
-  Button* start = DialogKit::MakeButton(startSpot, RunWords::UI(10001, "Start"), DialogKit::ButtonStyle::Accent,
-                                        {420, 140}, "StartButton");
-  start->onClick.AddListener([gm] {
-    if (gm) gm->OnBeginJump();
-  });
-  RunUi::Label("Hint", title, {0.5f, 0.5f}, {0, 25}, {600, 60}, RunWords::UI(10002, "Tap to jump!"), 36,
-               Color::white(), true, 3.0f, kOutline);
+  // The title screen: top bar, title, best score, start button and the side buttons.
+  MainScreenContext context = MainScreenLayout::Build(canvas, manager, score);
 
   // The pet's end-of-run bonus.
   Image* over = RunUi::Panel("MainGameOverPanel", ui, {0.5f, 0.5f}, {0, 160}, {560, 200}, Color(0, 0, 0, 0.35f));
@@ -322,7 +307,6 @@ void BuildScene(Scene&) {
   over->gameObject()->SetActive(false);
 
   manager->canvas = canvas;
-  manager->uiObjectArray.push_back(title->gameObject());
   manager->backgroundManager = stage;
   manager->scoreManager = score;
   manager->wobuManager = wobuManager;
@@ -336,6 +320,8 @@ void BuildScene(Scene&) {
   // The miss is decided in the hit clip before the camera starts to zoom out.
   manager->resultCameraDelayTime = 1.0f;
   (void)petPivot;
+  // The parts other subsystems add to the screen.
+  MainScreenParts::Build(context);
 }
 
 }  // namespace
@@ -377,6 +363,7 @@ void MainScene::Register(SceneManager& scenes, TemplateRegistry& templates) {
   scenes.Register(Name, BuildScene);
   ContinueDialogManager::Register(scenes);
   SlowDownView::Register(templates);
+  ItemPanelLooks::Register(templates);
 }
 
 }  // namespace wobu
