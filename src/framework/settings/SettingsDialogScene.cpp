@@ -78,11 +78,11 @@ Slider* VolumeSlider(RectTransform* row) {
   Image* hit = track->gameObject()->AddComponent<Image>();
   hit->SetColor(Color::clear());
   RectTransform* bar = DialogKit::CreateRect("Bar", track);
-  bar->Stretch(0, 24, 0, 24);
+  bar->Stretch(0, 22, 0, 22);
   Image* barImage = bar->gameObject()->AddComponent<Image>();
   barImage->SetSprite(Resources::LoadSprite("UI/Soft"));
   barImage->type = Image::Type::Sliced;
-  barImage->border = {11, 11, 11, 11};
+  barImage->border = {40, 40, 40, 40};
   barImage->SetColor(Color::FromBytes(0xd9, 0xd3, 0xe6));
   barImage->raycastTarget = false;
   RectTransform* fillArea = DialogKit::CreateRect("FillArea", bar);
@@ -92,7 +92,7 @@ Slider* VolumeSlider(RectTransform* row) {
   Image* fillImage = fill->gameObject()->AddComponent<Image>();
   fillImage->SetSprite(Resources::LoadSprite("UI/Soft"));
   fillImage->type = Image::Type::Sliced;
-  fillImage->border = {11, 11, 11, 11};
+  fillImage->border = {40, 40, 40, 40};
   fillImage->SetColor(DialogStyle::kPrimary);
   fillImage->raycastTarget = false;
   RectTransform* handleArea = DialogKit::CreateRect("HandleArea", track);
@@ -159,13 +159,13 @@ void BuildSettingsPage(RectTransform* page, SettingsDialogManager* dialog) {
 
   RectTransform* follow = Row(page, 4, nullptr, UiWords::Get(kFollowId), 300);
   RectTransform* twitterSpot = DialogKit::Place("TwitterSpot", follow, {1, 0.5f}, {-110, 0}, {72, 72});
-  Button* twitter = DialogKit::MakeIconButton(twitterSpot, "UI/Icons/Bird", Color::FromBytes(0x4f, 0xb3, 0xff), 72);
+  Button* twitter = DialogKit::MakeIconButton(twitterSpot, "UI/Icons/Megaphone", Color::FromBytes(0xff, 0x8f, 0xb1), 72);
   twitter->gameObject()->SetName("TwitterButton");
   twitter->onClick.AddListener([self] {
     if (self) self->OnOpenTwitter();
   });
   RectTransform* lineSpot = DialogKit::Place("LineSpot", follow, {1, 0.5f}, {-20, 0}, {72, 72});
-  Button* line = DialogKit::MakeIconButton(lineSpot, "UI/Icons/Bubble", Color::FromBytes(0x4c, 0xc7, 0x64), 72);
+  Button* line = DialogKit::MakeIconButton(lineSpot, "UI/Icons/Bubble", Color::FromBytes(0x8e, 0x7c, 0xf0), 72);
   line->gameObject()->SetName("LineButton");
   line->onClick.AddListener([self] {
     if (self) self->OnOpenLine();

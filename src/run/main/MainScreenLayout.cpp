@@ -73,9 +73,9 @@ GameObject* TitleImage(Transform* parent, const TitleLook& look) {
 
 // A round icon-only button of the top bar.
 Button* TopButton(Transform* bar, const std::string& name, Vector2 at, const std::string& icon, Color color) {
-  RectTransform* spot = DialogKit::Place(name, bar, {0, 1}, at, {96, 96});
+  RectTransform* spot = DialogKit::Place(name + "Spot", bar, {0, 1}, at, {96, 96});
   Button* button = DialogKit::MakeIconButton(spot, icon, color, 96);
-  button->gameObject()->SetName(name + "Face");
+  button->gameObject()->SetName(name);
   return button;
 }
 
@@ -97,10 +97,10 @@ RectTransform* Column(Transform* parent, const std::string& name, float anchorX,
 
 Button* MainScreenLayout::SideButton(Transform* column, const std::string& name, const std::string& icon,
                                      const std::string& words, Color color) {
-  RectTransform* slot = RunUi::Rect(name, column, {0.5f, 0.5f}, {0, 0}, {kSideSlotWidth, kSideSlotHeight});
+  RectTransform* slot = RunUi::Rect(name + "Slot", column, {0.5f, 0.5f}, {0, 0}, {kSideSlotWidth, kSideSlotHeight});
   RectTransform* spot = DialogKit::Place("ButtonSpot", slot, {0.5f, 1}, {0, 0}, {kSideButtonDiameter, kSideButtonDiameter});
   Button* button = DialogKit::MakeIconButton(spot, icon, color, kSideButtonDiameter);
-  button->gameObject()->SetName(name + "Face");
+  button->gameObject()->SetName(name);
   Text* label = RunUi::Label("Words", slot, {0.5f, 0}, {0, 18}, {kSideSlotWidth, 40}, words, 26, Color::white(), true,
                              3.0f, kOutline);
   label->resizeTextForBestFit = true;

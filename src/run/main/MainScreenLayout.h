@@ -33,8 +33,8 @@ class MainScreenLayout {
   // other parts fill (MainScreenParts builds them right after).
   static MainScreenContext Build(Canvas* canvas, GameManager* manager, ScoreManager* score);
 
-  // A round button with its words underneath, as one slot of `column`: the slot (named `name`)
-  // is what is shown or hidden, the button sits in it.
+  // A round button (named `name`) with its words underneath, as one slot of `column`: the slot
+  // (`name` + "Slot") is what is shown or hidden, the button sits in it.
   static Button* SideButton(Transform* column, const std::string& name, const std::string& icon,
                             const std::string& words, Color color);
   // The slot of a side button.
