@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/dialogs/LeaderboardBoard.h"
 #include "framework/scenes/SceneGate.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/settings/SettingsDialogManager.h"
@@ -24,6 +25,9 @@
 #include "run/main/MainScreenParts.h"
 #include "run/score/GameLogic.h"
 #include "services/HuvrenUtils.h"
+#include "services/leaderboard/GameCenterManager.h"
+#include "services/leaderboard/GameCenterPanel.h"
+#include "services/leaderboard/SocialPlatform.h"
 
 namespace wobu::run_test {
 namespace {
@@ -382,6 +386,59 @@ TEST(MainScreenTapRule, NothingStartsWhileSomethingElseHasTheScreen) {
   f.h.PressKey(KeyCode::Space);
   f.h.Frames(2);
   EXPECT_EQ(f.gm->state, GameState::Waiting);
+}
+
+}  // namespace
+}  // namespace wobu::run_test
+
+namespace wobu::run_test {
+namespace {
+
+// ---- The ranking -------------------------------------------------------------------------------
+
+TEST(MainScreenRanking, TheBoardShowsTheBestReportedAtSignInAndAfterANewBest) {
+  GameCenterManager::ResetForTests();
+  SocialPlatform::ResetForTests();
+  RunFixture f;
+  GameDataManager::GameData().highScore = 41;
+  // The sign-in answers after a moment and reports the record's best.
+  GameCenterManager::initFlg = false;
+  GameCenterManager::Init();
+  f.h.RunSeconds(SocialPlatform::kAnswerSeconds + 0.2);
+  ASSERT_TRUE(GameCenterManager::GameCenterState);
+  EXPECT_EQ(SocialPlatform::bestReportedScore(), 41);
+  // A lower score leaves the board as it is.
+  GameCenterManager::ReportScore(12);
+  EXPECT_EQ(SocialPlatform::bestReportedScore(), 41);
+
+  f.h.Tap(CentreOf(Named("LeaderboardButton")));
+  f.h.Frames(30);
+  LeaderboardBoard* board = GameObject::FindObjectOfType<LeaderboardBoard>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->entry->activeSelf());
+  EXPECT_EQ(board->scoreText->text(), "41");
+  EXPECT_EQ(f.gm->state, GameState::Waiting);
+  // The back key closes it, and nothing else.
+  f.h.PressKey(KeyCode::Escape);
+  f.h.Frames(40);
+  EXPECT_EQ(GameObject::FindObjectOfType<LeaderboardBoard>(), nullptr);
+  EXPECT_EQ(SceneManager::Instance().GetSceneByName("ApplicationExitConfirmDialog"), nullptr);
+  GameCenterManager::ResetForTests();
+  SocialPlatform::ResetForTests();
+}
+
+TEST(MainScreenRanking, APlayerWhoIsNotSignedInSeesTheNotice) {
+  GameCenterManager::ResetForTests();
+  SocialPlatform::ResetForTests();
+  SocialPlatform::SetSignInSucceeds(false);
+  RunFixture f;
+  f.h.RunSeconds(SocialPlatform::kAnswerSeconds + 0.2);
+  f.h.Tap(CentreOf(Named("LeaderboardButton")));
+  f.h.Frames(30);
+  EXPECT_NE(GameObject::FindObjectOfType<GameCenterPanel>(), nullptr);
+  EXPECT_EQ(GameObject::FindObjectOfType<LeaderboardBoard>(), nullptr);
+  GameCenterManager::ResetForTests();
+  SocialPlatform::ResetForTests();
 }
 
 }  // namespace
