@@ -46,6 +46,7 @@
 #include "run/girl/Girl.h"
 #include "run/items/ItemManager.h"
 #include "run/items/SetItemPanel.h"
+#include "run/main/GameOverSide.h"
 #include "run/main/MainScreenBadges.h"
 #include "run/main/MainScreenParts.h"
 #include "run/pet/PetSkillManager.h"
@@ -488,6 +489,7 @@ void GameManager::ChangeState(GameState next) {
     }
     case GameState::Continue: {
       BehaviourExtensions::SafeStop(this, resultSequence);
+      if (gameOverSide) gameOverSide->Hide();
       // The end-of-run camera may have begun before the video: back to the run's view.
       for (auto& h : resultMoves_) h.Stop();
       if (!resultMoves_.empty() && cameraPivot) {
@@ -830,6 +832,7 @@ void GameManager::ScheduleResult() {
     if (!self) return;
     GameManager& gm = *self;
     if (gm.mainGameOverPanel) gm.mainGameOverPanel->Init();
+    if (gm.gameOverSide) gm.gameOverSide->Show();
     Ref<CameraPivot> pivot = gm.cameraPivot;
     gm.resultMoves_.push_back(BehaviourExtensions::CallLerp(
         &gm, moveTime,

@@ -21,6 +21,7 @@ class Animator;
 class BackgroundManager;
 class Canvas;
 class CameraPivot;
+class GameOverSide;
 class Girl;
 class MainGameOverPanel;
 class ScoreManager;
@@ -81,6 +82,8 @@ class GameManager : public SceneSingleton<GameManager> {
   // The item panel's button, shown while the remote switch "PropsOutside" is on.
   Ref<GameObject> itemButtonObject;
   Ref<MainGameOverPanel> mainGameOverPanel;
+  // The native-ad slot of the end of a run.
+  Ref<GameOverSide> gameOverSide;
 
   Ref<BackgroundManager> backgroundManager;
   Ref<ScoreManager> scoreManager;

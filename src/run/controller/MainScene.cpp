@@ -36,6 +36,7 @@
 #include "run/girl/PlainGirlRig.h"
 #include "run/girl/RunEffects.h"
 #include "run/items/ItemPanelLooks.h"
+#include "run/main/GameOverSide.h"
 #include "run/main/MainScreenLayout.h"
 #include "run/main/MainScreenParts.h"
 #include "run/pet/PetPivot.h"
@@ -317,6 +318,7 @@ void BuildScene(Scene&) {
   icon->preserveAspect = true;
   manager->eggItemAnimator = egg->GetComponent<Animator>();
   manager->mainGameOverPanel = overPanel;
+  manager->gameOverSide = GameOverSide::Build(ui);
   // The miss is decided in the hit clip before the camera starts to zoom out.
   manager->resultCameraDelayTime = 1.0f;
   (void)petPivot;
