@@ -3,20 +3,12 @@
 // offscreen at the reference size.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/SceneRegistry.h"
-#include "data/GameDataManager.h"
-#include "engine/harness/Harness.h"
+#include "GameBench.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Paths.h"
-#include "engine/render/RenderModule.h"
-#include "engine/scene/SceneManager.h"
-#include "framework/startup/InitializeGameSettings.h"
 #include "run/blocks/Wobu.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/GameManager.h"
@@ -28,23 +20,8 @@ namespace {
 
 class ClassicRun {
  public:
-  ClassicRun(int towerHeight, bool draw) : h(Options()) {
-    dir_ = std::filesystem::temp_directory_path() / ("wobu-run-bench-" + std::to_string(towerHeight));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Paths::SetDataDir(dir_.string());
-    GameDataManager::Reset();
-    if (draw) {
-      RenderOptions o;
-      o.mode = RenderMode::Offscreen;
-      o.width = 750;
-      o.height = 1334;
-      h.engine().AddModule(std::make_unique<RenderModule>(o));
-    }
-    RegisterGameScenes(h.engine());
-    InitializeGameSettings::Initialize();
-    h.engine().scenes().LoadScene(kStartupScene);
-    h.Frames(6);
+  ClassicRun(int towerHeight, bool draw) : game_("run-bench-" + std::to_string(towerHeight), draw), h(game_.h) {
+    game_.Start();
     gm = GameManager::Instance();
     gm->OnBeginJump();
     h.Frame();
@@ -68,11 +45,6 @@ class ClassicRun {
     h.Frame();
   }
 
-  ~ClassicRun() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
   // One frame, and the stand-in player lands the block that has stopped under the girl.
   void Frame() {
     h.Frame();
@@ -84,17 +56,12 @@ class ClassicRun {
     gm->JumpSucceeded();
   }
 
-  static HarnessOptions Options() {
-    HarnessOptions o;
-    o.seed = 7;
-    return o;
-  }
-
-  Harness h;
-  GameManager* gm = nullptr;
-
  private:
-  std::filesystem::path dir_;
+  bench::GameBench game_;
+
+ public:
+  Harness& h;
+  GameManager* gm = nullptr;
 };
 
 void ClassicRunFrame(benchmark::State& state) {

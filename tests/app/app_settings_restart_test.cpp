@@ -6,55 +6,25 @@
 #include <memory>
 #include <string>
 
-#include "app/App.h"
-#include "app/AppOptions.h"
 #include "data/Const.h"
-#include "data/GameDataManager.h"
 #include "data/KemriStorageManager.h"
-#include "data/LocalCacheManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/dialogs/DialogManager.h"
 #include "framework/localization/LanguageManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrationSetting.h"
-#include "run/controller/GameManager.h"
-#include "run/score/PointManager.h"
-#include "services/ads/HuvrenAdManager.h"
-#include "services/remote/RemoteSettings.h"
+#include "AppRunSupport.h"
 #include "support/TempDir.h"
 
 namespace wobu {
 namespace {
 
-void FreshProcess() {
-  RemoteSettings::Instance().Clear();
-  GameDataManager::Reset();
-  LocalCacheManager::Clear();
-  DialogManager::ResetAll();
-  OverwrapDialogManager::ResetAll();
-  HuvrenAdManager::Instance().Reset();
-  GameManager::playing = false;
-  GameManager::first = true;
-  PointManager::ownPoint = 0;
-}
-
 std::unique_ptr<App> Launch(const std::string& dataDir, std::vector<AppOptions::Tap> taps, int64_t frames) {
-  FreshProcess();
-  AppOptions o;
-  o.headless = true;
-  o.frames = frames;
-  o.width = 750;
-  o.height = 1334;
-  o.seed = 5;
-  o.dataDir = dataDir;
+  AppOptions o = test::HeadlessOptions(dataDir, std::move(taps), frames, 5);
   // The device speaks Japanese; only the stored choice can make the game English.
   o.language = SystemLanguage::Japanese;
-  o.tapAt = std::move(taps);
-  auto app = std::make_unique<App>(o);
-  EXPECT_EQ(app->Run(), 0);
-  return app;
+  return test::RunApp(o);
 }
 
 std::string StartWords() {

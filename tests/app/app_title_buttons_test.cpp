@@ -12,8 +12,6 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
-#include "data/GameDataManager.h"
-#include "data/LocalCacheManager.h"
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
@@ -25,14 +23,11 @@
 #include "framework/dialogs/LeaderboardBoard.h"
 #include "run/controller/GameManager.h"
 #include "run/items/SetItemPanel.h"
-#include "run/score/PointManager.h"
-#include "services/ads/HuvrenAdManager.h"
 #include "services/device/Links.h"
 #include "services/device/UrlOpener.h"
-#include "services/leaderboard/GameCenterManager.h"
 #include "services/leaderboard/GameCenterPanel.h"
 #include "services/leaderboard/SocialPlatform.h"
-#include "services/remote/RemoteSettings.h"
+#include "AppRunSupport.h"
 #include "support/TempDir.h"
 
 namespace wobu {
@@ -40,21 +35,6 @@ namespace {
 
 constexpr int64_t kTapFrame = 90;
 constexpr int64_t kFrames = 170;
-
-// What the process keeps between two runs of the game in one test.
-void FreshProcess() {
-  RemoteSettings::Instance().Clear();
-  GameDataManager::Reset();
-  LocalCacheManager::Clear();
-  DialogManager::ResetAll();
-  OverwrapDialogManager::ResetAll();
-  HuvrenAdManager::Instance().Reset();
-  GameCenterManager::ResetForTests();
-  SocialPlatform::ResetForTests();
-  GameManager::playing = false;
-  GameManager::first = true;
-  PointManager::ownPoint = 0;
-}
 
 struct ShownButton {
   std::string name;
@@ -102,24 +82,14 @@ std::set<std::string> Snapshot(size_t urlsBefore) {
 
 class Game {
  public:
-  Game(const std::string& dataDir, std::vector<AppOptions::Tap> taps, int64_t frames = kFrames) {
-    FreshProcess();
-    AppOptions o;
-    o.headless = true;
-    o.frames = frames;
-    o.width = 750;
-    o.height = 1334;
-    o.seed = 3;
-    o.dataDir = dataDir;
+  Game(const std::string& dataDir, std::vector<AppOptions::Tap> taps) {
+    AppOptions o = test::HeadlessOptions(dataDir, std::move(taps), kFrames, 3);
     o.language = SystemLanguage::English;
     // Every remote switch that adds a button to the title screen.
     o.remote = {"PropsOutside=on", "BoolOppo=1", "Leaderboard=on", "ChallengeSwitch=on"};
-    o.tapAt = std::move(taps);
     urlsBefore = UrlOpener::opened().size();
-    app_ = std::make_unique<App>(o);
-    status = app_->Run();
+    app_ = test::RunApp(o);
   }
-  int status = -1;
   size_t urlsBefore = 0;
 
  private:
@@ -155,7 +125,6 @@ TEST(AppTitleButtonsTest, EveryShownButtonOpensWhatItNames) {
   std::set<std::string> untouched;
   {
     Game game(dir.File("look"), {});
-    ASSERT_EQ(game.status, 0);
     buttons = TitleButtons();
     untouched = Snapshot(game.urlsBefore);
   }
@@ -171,7 +140,6 @@ TEST(AppTitleButtonsTest, EveryShownButtonOpensWhatItNames) {
     auto expectation = Expectations().find(b.name);
     ASSERT_NE(expectation, Expectations().end()) << "a button nobody knows what it should do";
     Game game(dir.File("tap-" + b.name), {{kTapFrame, b.x, b.y}});
-    ASSERT_EQ(game.status, 0);
     EXPECT_NE(Snapshot(game.urlsBefore), untouched) << "the tap changed nothing";
     EXPECT_TRUE(expectation->second()) << "the tap did not open what the button names";
     ++walked;

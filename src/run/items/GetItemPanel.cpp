@@ -1,8 +1,8 @@
 #include "run/items/GetItemPanel.h"
 
+#include "core/ResourcePopup.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Template.h"
 #include "engine/object/Transform.h"
 #include "run/controller/RunWords.h"
 
@@ -17,18 +17,8 @@ Ref<GetItemPanel>& Current() {
 GetItemPanel* GetItemPanel::Existing() { return Current().Get(); }
 
 GetItemPanel* GetItemPanel::Instance() {
-  if (Current()) return Current().Get();
-  Template look = TemplateRegistry::Current().Find(ResourcePath);
-  if (!look) {
-    Log::Error("The resource " + ResourcePath + " is missing.");
-    return nullptr;
-  }
-  GameObject* go = look.Instantiate();
-  go->transform()->SetLocalScale({1, 1, 1});
-  GetItemPanel* panel = go->GetComponent<GetItemPanel>();
-  if (!panel) panel = go->AddComponent<GetItemPanel>();
-  Current() = panel;
-  return panel;
+  if (!Current()) Current() = InstantiateResourcePopup<GetItemPanel>(ResourcePath);
+  return Current().Get();
 }
 
 void GetItemPanel::OnDestroy() {

@@ -1,9 +1,9 @@
 #include "run/items/SetItemPanel.h"
 
 #include "data/GameDataManager.h"
+#include "core/ResourcePopup.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Template.h"
 #include "engine/object/Transform.h"
 #include "run/controller/RunWords.h"
 #include "run/items/GetItemPanel.h"
@@ -22,18 +22,8 @@ Ref<SetItemPanel>& Current() {
 SetItemPanel* SetItemPanel::Existing() { return Current().Get(); }
 
 SetItemPanel* SetItemPanel::Instance() {
-  if (Current()) return Current().Get();
-  Template look = TemplateRegistry::Current().Find(ResourcePath);
-  if (!look) {
-    Log::Error("The resource " + ResourcePath + " is missing.");
-    return nullptr;
-  }
-  GameObject* go = look.Instantiate();
-  go->transform()->SetLocalScale({1, 1, 1});
-  SetItemPanel* panel = go->GetComponent<SetItemPanel>();
-  if (!panel) panel = go->AddComponent<SetItemPanel>();
-  Current() = panel;
-  return panel;
+  if (!Current()) Current() = InstantiateResourcePopup<SetItemPanel>(ResourcePath);
+  return Current().Get();
 }
 
 void SetItemPanel::Awake() {
