@@ -22,6 +22,7 @@
 #include "framework/scenes/TransitionManager.h"
 #include "framework/settings/SettingsDialogManager.h"
 #include "run/main/MainScreenBadges.h"
+#include "run/main/MainScreenLayout.h"
 #include "run/main/MainScreenParts.h"
 #include "run/score/GameLogic.h"
 #include "services/HuvrenUtils.h"
@@ -205,6 +206,31 @@ TEST(MainScreenPops, EventPopUpsRunOncePerProcessFromTheSecondLaunchOn) {
   ReloadMain(f);
   f.h.RunSeconds(1.0);
   EXPECT_EQ(skin, 1);
+  MainScreenParts::Clear();
+}
+
+TEST(MainScreenParts, APartsBuilderAddsItsEventButtonToTheScreensGroup) {
+  MainScreenParts::Clear();
+  RunFixture f;
+  MainScreenParts::AddBuilder("events", [](MainScreenContext& context) {
+    Button* button = MainScreenLayout::SideButton(context.eventColumn, "SkinEventButton", "UI/Icons/Star", "Event",
+                                                  Color::white());
+    GameObject* slot = MainScreenLayout::SlotOf(button);
+    slot->SetActive(false);
+    context.manager->activityButtons.push_back(slot);
+  });
+  ReloadMain(f);
+  GameObject* slot = f.gm->activityButtons.at(0).Get();
+  ASSERT_NE(slot, nullptr);
+  AnalyticsLog::Instance().ClearRecorded();
+  f.h.RunSeconds(0.6);
+  EXPECT_TRUE(slot->activeSelf());
+  EXPECT_EQ(Events("Behavior", "activity_skin1", "impression"), 1);
+  // A part that decides its buttons itself is asked instead.
+  std::vector<bool> asked;
+  MainScreenParts::SetEventButtons([&](bool active) { asked.push_back(active); });
+  f.gm->CheckOnline();
+  EXPECT_EQ(asked, std::vector<bool>{true});
   MainScreenParts::Clear();
 }
 
@@ -393,6 +419,29 @@ TEST(MainScreenTapRule, NothingStartsWhileSomethingElseHasTheScreen) {
 
 namespace wobu::run_test {
 namespace {
+
+// ---- Saving ------------------------------------------------------------------------------------
+
+TEST(MainScreenSaving, APauseSavesButNotWhileTheScreenIsStillOpening) {
+  RunFixture f;
+  TransitionManager::Instance()->LoadScene(GameScenes::Main);
+  f.h.Frame();
+  GameData& data = GameDataManager::GameData();
+  ASSERT_TRUE(GameManager::Instance()->isOpening);
+  data.lastPlayTime = 0;
+  f.h.engine().SetApplicationPaused(true);
+  f.h.engine().SetApplicationPaused(false);
+  EXPECT_EQ(data.lastPlayTime, 0);
+  f.h.Frames(4);
+  ASSERT_FALSE(GameManager::Instance()->isOpening);
+  PointManager::ownPoint = 55;
+  f.h.engine().SetApplicationPaused(true);
+  EXPECT_TRUE(GameManager::Instance()->isPause);
+  EXPECT_NE(data.lastPlayTime, 0);
+  EXPECT_EQ(data.point, 55);
+  f.h.engine().SetApplicationPaused(false);
+  EXPECT_FALSE(GameManager::Instance()->isPause);
+}
 
 // ---- The ranking -------------------------------------------------------------------------------
 

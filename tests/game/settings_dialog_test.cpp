@@ -18,6 +18,7 @@
 #include "framework/settings/SettingsDialogManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VibrationSetting.h"
+#include "services/device/Links.h"
 #include "services/device/UrlOpener.h"
 
 namespace wobu::run_test {
@@ -175,6 +176,17 @@ TEST(SettingsDialog, TheLinksOpenTheMailAndTheTwoPages) {
   EXPECT_EQ(opened[0].rfind("mailto:" + Const::MailAddress + "?subject=", 0), 0u) << opened[0];
   EXPECT_EQ(opened[1], Const::TwitterURL);
   EXPECT_EQ(opened[2], Const::LineURL);
+  // The privacy policy and the store's review page are link buttons of their own.
+  for (const char* name : {"PrivacyButton", "RateButton"}) {
+    GameObject* button = nullptr;
+    for (Button* b : GameObject::FindObjectsOfType<Button>())
+      if (b->gameObject()->name() == name) button = b->gameObject();
+    ASSERT_NE(button, nullptr) << name;
+    button->GetComponent<Button>()->Press();
+  }
+  ASSERT_EQ(opened.size(), 5u);
+  EXPECT_EQ(opened[3], Links::PrivacyUrl());
+  EXPECT_EQ(opened[4], Links::ReviewUrl());
   UrlOpener::SetLauncher(nullptr);
 }
 

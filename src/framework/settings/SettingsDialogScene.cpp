@@ -13,6 +13,7 @@
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
 #include "framework/widgets/UiWords.h"
+#include "services/links/FeedbackButton.h"
 #include "services/links/PrivacyPolicyButton.h"
 
 namespace wobu {
@@ -157,7 +158,12 @@ void BuildSettingsPage(RectTransform* page, SettingsDialogManager* dialog) {
                                           {272, kRowHeight}, "PrivacyButton");
   privacy->gameObject()->AddComponent<PrivacyPolicyButton>();
 
-  RectTransform* follow = Row(page, 4, nullptr, UiWords::Get(kFollowId), 300);
+  RectTransform* follow = Row(page, 4, nullptr, UiWords::Get(kFollowId), 250);
+  // The store's review page, beside the studio's two pages.
+  RectTransform* rateSpot = DialogKit::Place("RateSpot", follow, {1, 0.5f}, {-200, 0}, {72, 72});
+  Button* rate = DialogKit::MakeIconButton(rateSpot, "UI/Icons/Star", DialogStyle::kAccent, 72);
+  rate->gameObject()->SetName("RateButton");
+  rate->gameObject()->AddComponent<FeedbackButton>()->position = "settings";
   RectTransform* twitterSpot = DialogKit::Place("TwitterSpot", follow, {1, 0.5f}, {-110, 0}, {72, 72});
   Button* twitter = DialogKit::MakeIconButton(twitterSpot, "UI/Icons/Megaphone", Color::FromBytes(0xff, 0x8f, 0xb1), 72);
   twitter->gameObject()->SetName("TwitterButton");
