@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/ReferenceFrame.h"
 #include "engine/render/Texture.h"
 #include "support/ParseArgs.h"
 #include "support/TempDir.h"
@@ -23,6 +24,35 @@ TEST(AppTapAtTest, TakesFramePointPairsAndRefusesPointsOffTheFrame) {
                           "60:10,10junk", ""}) {
     AppOptions refused;
     EXPECT_EQ(ParseArgs({"--tap-at", bad}, refused), 2) << bad;
+  }
+}
+
+// The frame keeps its shape on every screen: a taller screen has the extra height split above and
+// below it, as the canvases lay out their middle.
+TEST(AppTapAtTest, AReferencePointMeansTheSamePlaceOfTheLayoutOnAnyScreen) {
+  struct Case {
+    int w, h;
+    float x, y;
+    Vector2 screen;
+  };
+  for (const Case& c : {Case{750, 1334, 375, 528, {375, 806}}, Case{375, 667, 0, 0, {0, 667}},
+                        Case{1080, 2340, 375, 667, {540, 1170}}, Case{1080, 2340, 0, 0, {0, 2340 - 209.52f}},
+                        Case{1080, 2340, 750, 1334, {1080, 209.52f}}}) {
+    const Vector2 p = ReferenceFrame::ToScreen(c.x, c.y, c.w, c.h);
+    EXPECT_NEAR(p.x, c.screen.x, 0.01f) << c.w << "x" << c.h << " " << c.x << "," << c.y;
+    EXPECT_NEAR(p.y, c.screen.y, 0.01f) << c.w << "x" << c.h << " " << c.x << "," << c.y;
+  }
+}
+
+TEST(AppTapAtTest, SafeAreaTakesFourInsetsAndRefusesTheRest) {
+  AppOptions o;
+  EXPECT_EQ(ParseArgs({"--safe-area", "88,0,68,0"}, o), std::nullopt);
+  ASSERT_TRUE(o.safeArea);
+  EXPECT_FLOAT_EQ(o.safeArea->top, 88);
+  EXPECT_FLOAT_EQ(o.safeArea->bottom, 68);
+  for (const char* bad : {"88,0,68", "88,0,68,0,1", "-1,0,0,0", "nan,0,0,0", "1e9,0,0,0", "a,b,c,d", ""}) {
+    AppOptions refused;
+    EXPECT_EQ(ParseArgs({"--safe-area", bad}, refused), 2) << bad;
   }
 }
 

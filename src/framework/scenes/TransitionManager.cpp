@@ -89,7 +89,9 @@ Sequence TransitionManager::ResetScene() {
   }
   for (auto& handle : started) {
     SequenceHandle h = handle;
-    co_await WaitUntil([h] { return !h.IsRunning(); });
+    // A named awaiter: g++ 12 destroys temporaries of a co_await expression twice.
+    WaitUntil unloaded([h] { return !h.IsRunning(); });
+    co_await unloaded;
   }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LanguageManager.h"
+#include "framework/screen/SafeArea.h"
 #include "framework/widgets/DialogKit.h"
 #include "run/blocks/FlyingObject.h"
 #include "run/blocks/WobuTemplates.h"
@@ -41,7 +42,6 @@
 #include "run/main/MainScreenParts.h"
 #include "run/pet/PetPivot.h"
 #include "run/pet/PetSkillManager.h"
-#include "run/score/CountUpText.h"
 #include "run/score/PointManager.h"
 #include "run/score/ScoreLineLooks.h"
 #include "run/score/ScoreManager.h"
@@ -232,7 +232,8 @@ void BuildScene(Scene&) {
 
   // ---- The screen's UI ----
   Canvas* canvas = RunUi::MakeCanvas("MainCanvas", 0);
-  Transform* ui = canvas->transform();
+  // Everything of the screen's UI keeps clear of a phone's notch and home bar.
+  Transform* ui = SafeArea::Create(canvas->transform());
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   Ref<GameManager> gm = manager;
 
@@ -248,10 +249,9 @@ void BuildScene(Scene&) {
   Image* coinPanel = RunUi::Panel("PointPanel", ui, {1.0f, 1.0f}, {-140, -60}, {240, 76}, Color(0, 0, 0, 0.28f));
   Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {54, 54}, Color::FromHex("#FFC93C"), false);
   coin->SetSprite(RunUi::DiscSprite());
-  Text* pointText = RunUi::Label("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0}, {160, 64}, "0", 44,
-                                 Color::white(), true, 4.0f, kOutline, TextAnchor::MiddleRight);
-  auto* countUp = pointText->gameObject()->AddComponent<CountUpText>();
-  countUp->text = pointText;
+  auto* countUp = RunUi::LabelAs<TextWithCountUpInt>("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0},
+                                                     {160, 64}, "0", 44, Color::white(), true, 4.0f, kOutline,
+                                                     TextAnchor::MiddleRight);
   auto* points = canvas->gameObject()->AddComponent<PointManager>();
   points->panel = coinPanel->gameObject();
   points->pointText = countUp;
