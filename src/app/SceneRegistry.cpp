@@ -4,6 +4,7 @@
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
+#include "app/MainScreenPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
@@ -27,6 +28,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
+  RegisterMainScreenPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterWidgetPreviewScene(scenes);
 }

@@ -6,6 +6,12 @@
 #include "run/dialogs/GameOverShowNative.h"
 #include "run/dialogs/MainGameOverPanel.h"
 #include "run/main/GameOverSide.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Button.h"
+#include "services/device/UrlOpener.h"
+#include "services/sharing/DesktopShareWorker.h"
+#include "support/TempDir.h"
 
 namespace wobu::run_test {
 namespace {
@@ -54,6 +60,46 @@ TEST(GameOverNative, TheAdShowsInTheSlotAtTheEndOfARunAndLeavesWithIt) {
   f.gm->ChangeState(GameState::Continue);
   EXPECT_FALSE(f.gm->gameOverSide->IsShown());
   EXPECT_FALSE(ads.nativeVisible());
+}
+
+TEST(GameOverShare, TheShareButtonPostsAPictureWithoutItselfAndTheRunsScore) {
+  std::vector<std::string> opened;
+  UrlOpener::SetLauncher([&](const std::vector<std::string>& argv) {
+    opened.push_back(argv.back());
+    return true;
+  });
+  RunFixture f;
+  test::TempDir pictures(false);
+  Paths::SetPicturesDir(pictures.str());
+  RenderOptions o;
+  o.mode = RenderMode::Offscreen;
+  o.width = 375;
+  o.height = 667;
+  f.h.engine().AddModule(std::make_unique<RenderModule>(o));
+  f.BeginRun();
+  f.score().OnlyAddScore(42);
+  f.gm->JumpFailed();
+  f.h.RunSeconds(f.gm->resultCameraDelayTime + 0.1);
+  GameOverSide* side = f.gm->gameOverSide.Get();
+  ASSERT_TRUE(side && side->IsShown());
+  Button* share = side->shareButton.Get();
+  ASSERT_TRUE(share && share->gameObject()->activeInHierarchy());
+  AnalyticsLog::Instance().ClearRecorded();
+  share->Press();
+  // The button is out of the picture while it is taken, and back afterwards.
+  f.h.Frame();
+  EXPECT_FALSE(share->gameObject()->activeSelf());
+  f.h.Frames(6);
+  EXPECT_TRUE(share->gameObject()->activeSelf());
+  EXPECT_FALSE(side->sharing());
+  f.h.RunSeconds(1.0);
+  ASSERT_EQ(opened.size(), 1u);
+  // The network's page for a new post, with the message and its score.
+  EXPECT_NE(opened[0].find("42"), std::string::npos) << opened[0];
+  EXPECT_EQ(AnalyticsLog::Instance().Count({{"type", "event"}, {"name", "Share"}}), 1);
+  EXPECT_FALSE(std::filesystem::is_empty(pictures.path() / DesktopShareWorker::FolderName));
+  Paths::SetPicturesDir("");
+  UrlOpener::SetLauncher(nullptr);
 }
 
 TEST(GameOverPetPanel, ThePetsBonusShowsOnlyWhenItsSkillFired) {

@@ -318,7 +318,7 @@ void BuildScene(Scene&) {
   icon->preserveAspect = true;
   manager->eggItemAnimator = egg->GetComponent<Animator>();
   manager->mainGameOverPanel = overPanel;
-  manager->gameOverSide = GameOverSide::Build(ui);
+  manager->gameOverSide = GameOverSide::Build(ui, score);
   // The miss is decided in the hit clip before the camera starts to zoom out.
   manager->resultCameraDelayTime = 1.0f;
   (void)petPivot;
