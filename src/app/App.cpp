@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/PlatformOptions.h"
 #include "app/ReferenceFrame.h"
 #include "app/SceneRegistry.h"
 #include "engine/audio/AudioModule.h"
@@ -75,7 +76,10 @@ int App::Run() {
 }
 
 void App::ApplyServiceOptions() {
+  ApplyPlatformOptions(options_);
   HuvrenAdManager::Instance().SetMode(ParseAdMode(options_.ads).value_or(AdMode::Ready));
+  HuvrenAdManager::Instance().pacing().SetMode(
+      ParseInterstitialMode(options_.interstitials).value_or(InterstitialMode::Capped));
   MarReceive::GetInstance().SetChannelName(options_.channel);
   RemoteSettings& remote = RemoteSettings::Instance();
   for (const std::string& text : options_.remote) {

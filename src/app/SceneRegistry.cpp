@@ -5,6 +5,7 @@
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
 #include "app/MainScreenPreviewScene.h"
+#include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
@@ -31,6 +32,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterMainScreenPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterWidgetPreviewScene(scenes);
+  RegisterRunPreviewScenes(scenes);
 }
 
 }  // namespace wobu
