@@ -2,6 +2,8 @@
 // animated gauges among 200 UI elements, updated, laid out and drawn offscreen.
 #include <benchmark/benchmark.h>
 
+#include "BenchUi.h"
+
 #include <memory>
 #include <vector>
 
@@ -21,12 +23,7 @@
 namespace wobu {
 namespace {
 
-RectTransform* Rect(const char* name, Transform* parent, Vector2 size) {
-  auto* rt = static_cast<RectTransform*>(
-      GameObject::CreateWith(std::make_unique<RectTransform>(), name, parent)->transform());
-  rt->SetSizeDelta(size);
-  return rt;
-}
+using bench::Rect;
 
 struct WidgetScreen {
   std::vector<TextWithCountUpInt*> counters;

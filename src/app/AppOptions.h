@@ -42,11 +42,11 @@ struct AppOptions {
   std::vector<Tap> tapAt;
   // The device language to report instead of the environment's (a stored choice still wins).
   std::optional<SystemLanguage> language;
-  // Insets of the screen to keep clear, as a notched phone reports them (output pixels).
-  std::optional<SafeAreaInsets> safeArea;
   // The time servers the clock check asks (one or two; empty: the built-in pair).
   std::vector<TimeServer> timeServers;
   bool offline = false;  // the device reports no network
+  // Insets of the screen to keep clear, as a notched phone reports them (output pixels).
+  std::optional<SafeAreaInsets> safeArea;
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.

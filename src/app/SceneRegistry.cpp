@@ -31,8 +31,8 @@ void RegisterGameScenes(Engine& engine) {
   RegisterDialogPreviewScenes(scenes);
   RegisterMainScreenPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
-  RegisterWidgetPreviewScene(scenes);
   RegisterRunPreviewScenes(scenes);
+  RegisterWidgetPreviewScene(scenes);
 }
 
 }  // namespace wobu

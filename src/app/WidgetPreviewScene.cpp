@@ -261,22 +261,30 @@ void Gauges(Transform* safe, WidgetPreviewDriver& driver) {
 void Marquee(Transform* safe) {
   RectTransform* strip = Section("Marquee", safe, 0, 250, 60);
   Fill(strip, Color(0, 0, 0, 0.3f));
-  strip->gameObject()->AddComponent<RectMask2D>();
-  RectTransform* text = DialogKit::Place("Running", strip, {0, 0.5f}, {0, 0}, {1400, 56});
+  // The words run inside the strip's rounded ends, never touching them.
+  RectTransform* window = DialogKit::CreateRect("Window", strip);
+  window->Stretch(24, 0, 24, 0);
+  window->gameObject()->AddComponent<RectMask2D>();
+  RectTransform* text = DialogKit::Place("Running", window, {0, 0.5f}, {0, 0}, {1400, 56});
   Text* words = Words<Text>(text, 30, Color::white(), TextAnchor::MiddleLeft);
   words->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
   words->SetText(UiWords::Get(kExitWord) + "   ★   " + UiWords::Get(kSaveFailedWord));
   text->gameObject()->AddComponent<AutoScrollText>()->speed = 120;
 }
 
+// A button 300 wide at the left (side 0) or right (side 1) of the row.
+Button* RowButton(RectTransform* row, const std::string& words, DialogKit::ButtonStyle style, const char* name, int side) {
+  Button* button = DialogKit::MakeButton(row, words, style, {300, 104}, name);
+  auto* rt = static_cast<RectTransform*>(button->transform());
+  rt->SetAnchors({static_cast<float>(side), 0.5f}, {static_cast<float>(side), 0.5f});
+  rt->SetAnchoredPosition({side == 0 ? 160.0f : -160.0f, 0});
+  return button;
+}
+
 // The share button (no touch effect on it) and a button that adds coins, a sample effect beside.
 void Buttons(Transform* safe, WidgetPreviewDriver& driver) {
   RectTransform* row = Section("Buttons", safe, 0, 70, 110);
-  Button* share = DialogKit::MakeButton(row, UiWords::Get(kShareWord), DialogKit::ButtonStyle::Accent, {300, 104},
-                                        "shareButton");
-  auto* shareRect = static_cast<RectTransform*>(share->transform());
-  shareRect->SetAnchors({0, 0.5f}, {0, 0.5f});
-  shareRect->SetAnchoredPosition({160, 0});
+  Button* share = RowButton(row, UiWords::Get(kShareWord), DialogKit::ButtonStyle::Accent, "shareButton", 0);
   share->gameObject()->AddComponent<SyncButtonPressedColor>();
   share->onClick.AddListener([] {
     ScreenShotManager* shots = ScreenShotManager::Instance();
@@ -285,10 +293,8 @@ void Buttons(Transform* safe, WidgetPreviewDriver& driver) {
       if (ScreenShotManager* s = ScreenShotManager::Instance()) s->ShareTwitter(UiWords::Get(kRateUsWord), [](bool) {});
     });
   });
-  Button* ok = DialogKit::MakeButton(row, UiWords::Get(kOkWord), DialogKit::ButtonStyle::Primary, {300, 104}, "AddCoins");
+  Button* ok = RowButton(row, UiWords::Get(kOkWord), DialogKit::ButtonStyle::Primary, "AddCoins", 1);
   auto* okRect = static_cast<RectTransform*>(ok->transform());
-  okRect->SetAnchors({1, 0.5f}, {1, 0.5f});
-  okRect->SetAnchoredPosition({-160, 0});
   ok->gameObject()->AddComponent<SyncButtonColor>();
   ok->gameObject()->AddComponent<SyncButtonPressedColor>();
   Ref<WidgetPreviewDriver> d = &driver;

@@ -57,14 +57,14 @@ TEST(AppTapAtTest, SafeAreaTakesFourInsetsAndRefusesTheRest) {
 }
 
 // The title's orange Start button at a point of its face, where no letter is (pixels count from the
-// bottom).
-bool StartButtonShown(const std::vector<AppOptions::Tap>& taps) {
+// bottom), on a screen of `width` x `height`.
+bool StartButtonShown(const std::vector<AppOptions::Tap>& taps, int width = 750, int height = 1334) {
   test::TempDir dir;
   AppOptions o;
   o.headless = true;
   o.frames = 160;
-  o.width = 750;
-  o.height = 1334;
+  o.width = width;
+  o.height = height;
   o.seed = 1;
   o.dataDir = dir.str();
   o.screenshot = dir.File("shot.png");
@@ -72,7 +72,8 @@ bool StartButtonShown(const std::vector<AppOptions::Tap>& taps) {
   EXPECT_EQ(App(o).Run(), 0);
   auto png = Texture::LoadFromFile(dir.File("shot.png"));
   if (!png) return false;
-  const Color c = png->GetPixel(220, 1334 - 560);
+  const Vector2 face = ReferenceFrame::ToScreen(220, 560, width, height);
+  const Color c = png->GetPixel(static_cast<int>(face.x), static_cast<int>(face.y));
   return c.r > 0.85f && c.g > 0.45f && c.g < 0.75f && c.b < 0.4f;
 }
 
@@ -83,6 +84,9 @@ TEST(AppTapAtTest, ATapOnTheStartButtonOrTheOpenTitleStartsTheRun) {
   EXPECT_FALSE(StartButtonShown({{90, 60, 300}}));
   // Before the title is ready (its first frames) a tap does nothing.
   EXPECT_TRUE(StartButtonShown({{0, 60, 300}}));
+  // A tall phone: the same point of the reference frame is the same button.
+  EXPECT_TRUE(StartButtonShown({}, 1080, 2340));
+  EXPECT_FALSE(StartButtonShown({{90, 375, 528}}, 1080, 2340));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ bool Fail(std::string* error, const std::string& what) {
 
 bool FailErrno(std::string* error, const std::string& what) { return Fail(error, what + ": " + std::strerror(errno)); }
 
-bool WriteAll(int fd, std::string_view text) {
+bool WriteAll(int fd, const std::string& text) {
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
@@ -36,38 +36,35 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-// The folder opened as a folder, refusing a link in its last step.
-int OpenFolder(const std::string& folder, std::string& error) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) error = Errno(("cannot open the folder " + folder).c_str());
-  return fd;
-}
-
-// A new, exclusively created and flushed temporary file in the folder; its name, or empty.
-std::string WriteTemporary(int dir, std::string_view bytes, std::string& error) {
-  std::random_device rd;
+// A new, exclusively created and flushed temporary file in the folder `dir`; its name, or empty.
+std::string WriteTemporaryIn(int dir, std::string_view bytes, std::string* error) {
+  std::random_device random;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    const std::string name = ".wobu-" + std::to_string(rd()) + std::to_string(rd()) + ".part";
+    const std::string name = ".wobu-" + std::to_string(random()) + std::to_string(random()) + ".part";
     const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      error = Errno("cannot create a file");
+      FailErrno(error, name);
       return {};
     }
-    const bool wrote = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, std::string(bytes));
+    if (ok) {
+      int rc;
+      while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
+      }
+      ok = rc == 0;
+    }
     const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!wrote || !closed) {
-      if (!wrote) errno = writeErrno;
-      error = Errno("cannot write the file");
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
       ::unlinkat(dir, name.c_str(), 0);
+      errno = writeErrno;
+      FailErrno(error, name);
       return {};
     }
     return name;
   }
-  error = "cannot find a free temporary name";
+  Fail(error, "no free temporary name");
   return {};
 }
 
@@ -134,62 +131,41 @@ bool SafeFile::Replace(const std::string& path, const std::string& text, std::st
   return true;
 }
 
-bool SafeFile::Replace(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::filesystem::path p(path);
-  const int dir = OpenFolder(p.parent_path().string(), error);
-  if (dir < 0) return false;
-  const std::string temp = WriteTemporary(dir, bytes, error);
-  bool ok = !temp.empty();
-  // A rename replaces a link at the target itself, never what it points to.
-  if (ok && ::renameat(dir, temp.c_str(), dir, p.filename().c_str()) != 0) {
-    error = Errno(("cannot move the file to " + path).c_str());
-    ::unlinkat(dir, temp.c_str(), 0);
-    ok = false;
-  }
-  if (ok) ::fsync(dir);
-  ::close(dir);
-  return ok;
-}
-
 std::string SafeFile::CreateNew(const std::string& folder, const std::string& stem, const std::string& extension,
-                                std::string_view bytes, std::string& error) {
-  const int dir = OpenFolder(folder, error);
-  if (dir < 0) return {};
-  const std::string temp = WriteTemporary(dir, bytes, error);
+                                std::string_view bytes, std::string* error) {
+  // The folder itself, refusing a link in its last step; every name below is taken relative to it.
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0) {
+    FailErrno(error, folder);
+    return {};
+  }
+  const std::string temporary = WriteTemporaryIn(dir, bytes, error);
   std::string made;
-  for (int n = 1; !temp.empty() && n < 1000; ++n) {
+  for (int n = 1; !temporary.empty() && n < 1000; ++n) {
     const std::string name = stem + (n == 1 ? "" : " (" + std::to_string(n) + ")") + extension;
-    // A hard link never replaces what is there; a taken name is simply passed over.
-    if (::linkat(dir, temp.c_str(), dir, name.c_str(), 0) == 0) {
+    // A hard link never replaces what is there; a taken name is passed over.
+    if (::linkat(dir, temporary.c_str(), dir, name.c_str(), 0) == 0) {
       made = (std::filesystem::path(folder) / name).string();
       break;
     }
     if (errno == EEXIST) continue;
     // File systems without hard links: a rename that refuses to replace.
-    if (::renameat2(dir, temp.c_str(), dir, name.c_str(), RENAME_NOREPLACE) == 0) {
+    if (::renameat2(dir, temporary.c_str(), dir, name.c_str(), RENAME_NOREPLACE) == 0) {
       made = (std::filesystem::path(folder) / name).string();
       break;
     }
     if (errno == EEXIST) continue;
-    error = Errno(("cannot name the file in " + folder).c_str());
+    FailErrno(error, folder + "/" + name);
     break;
   }
-  if (!temp.empty()) ::unlinkat(dir, temp.c_str(), 0);
-  if (!made.empty()) ::fsync(dir);
-  else if (error.empty()) error = "every name is taken in " + folder;
+  if (!temporary.empty()) ::unlinkat(dir, temporary.c_str(), 0);
+  if (!made.empty()) {
+    ::fsync(dir);
+  } else if (!temporary.empty() && error && error->empty()) {
+    *error = "every name is taken in " + folder;
+  }
   ::close(dir);
   return made;
-}
-
-bool SafeFile::ReadRegular(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error) {
-  std::string why;
-  std::optional<std::string> text = Read(path, maxBytes, &why);
-  if (!text) {
-    error = why.empty() ? "cannot open " + path + ": " + std::strerror(ENOENT) : why;
-    return false;
-  }
-  bytes = std::move(*text);
-  return true;
 }
 
 }  // namespace wobu

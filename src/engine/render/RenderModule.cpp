@@ -43,6 +43,25 @@ SDL_Rect Snap(Rect r) {
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// How the device is held: a phone's display says; a desktop has no orientation sensor, so the
+// window's shape is how it is held.
+DeviceOrientation DeviceOrientationOf(Window* window, int w, int h) {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  if (window) {
+    switch (SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window->sdl()))) {
+      case SDL_ORIENTATION_PORTRAIT: return DeviceOrientation::Portrait;
+      case SDL_ORIENTATION_PORTRAIT_FLIPPED: return DeviceOrientation::PortraitUpsideDown;
+      case SDL_ORIENTATION_LANDSCAPE: return DeviceOrientation::LandscapeLeft;
+      case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return DeviceOrientation::LandscapeRight;
+      default: break;
+    }
+  }
+#else
+  (void)window;
+#endif
+  return h >= w ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+}
+
 }  // namespace
 
 // One entry of the frame's sort: a renderer, or a sorting group with its own sorted subtree.
@@ -171,8 +190,7 @@ void RenderModule::UpdateSizes() {
     Screen::SetSize(options_.width, options_.height);
   }
   Screen::SetLayout(area_, w, h, scale_);
-  // A desktop has no orientation sensor: the window's shape is how the device is held.
-  Screen::SetDeviceOrientation(h >= w ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft);
+  Screen::SetDeviceOrientation(DeviceOrientationOf(window_.get(), w, h));
   drawArea_ = {area_.x * scale_, area_.y * scale_, static_cast<float>(Screen::width()),
                static_cast<float>(Screen::height())};
   if (pump_ && window_) {

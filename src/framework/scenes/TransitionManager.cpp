@@ -89,7 +89,6 @@ Sequence TransitionManager::ResetScene() {
   }
   for (auto& handle : started) {
     SequenceHandle h = handle;
-    // A named awaiter: g++ 12 destroys temporaries of a co_await expression twice.
     WaitUntil unloaded([h] { return !h.IsRunning(); });
     co_await unloaded;
   }

@@ -304,7 +304,7 @@ void BuildScene(Scene&) {
   egg->gameObject()->SetActive(false);
 
   // The title screen: top bar, title, best score, start button and the side buttons.
-  MainScreenContext context = MainScreenLayout::Build(canvas, manager, score);
+  MainScreenContext context = MainScreenLayout::Build(canvas, ui, manager, score);
 
   // The pet's end-of-run bonus.
   // Under the end-of-run card, which has the sky above the tower.

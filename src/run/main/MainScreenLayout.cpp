@@ -135,12 +135,11 @@ GameObject* MainScreenLayout::Badge(Button* button, const std::string& words, Co
   return badge->gameObject();
 }
 
-MainScreenContext MainScreenLayout::Build(Canvas* canvas, GameManager* manager, ScoreManager* score) {
+MainScreenContext MainScreenLayout::Build(Canvas* canvas, Transform* ui, GameManager* manager, ScoreManager* score) {
   MainScreenContext context;
   context.manager = manager;
   context.canvas = canvas;
   Ref<GameManager> gm = manager;
-  Transform* ui = canvas->transform();
 
   // Everything of the title screen lives in the safe area, which the item panel hides.
   RectTransform* safe = RunUi::Stretch(SafeAreaName, ui);
@@ -190,8 +189,10 @@ MainScreenContext MainScreenLayout::Build(Canvas* canvas, GameManager* manager, 
     score->classicHighScoreText = bestNumber;
   }
 
-  // The start page: the button above the girl's head, where the thumb rests, and the hint.
-  RectTransform* startPage = RunUi::Rect("StartPage", title, {0.5f, 1}, {0, -560}, {600, 260});
+  // The start page: the button above the girl's head, where the thumb rests, and the hint. It
+  // keeps to the middle of the screen as the girl does (a tall screen's extra height goes above
+  // and below), so it stays where the reference frame has it.
+  RectTransform* startPage = RunUi::Rect("StartPage", title, {0.5f, 0.5f}, {0, 667 - 560}, {600, 260});
   context.startPage = startPage;
   RectTransform* startSpot = DialogKit::Place("StartSpot", startPage, {0.5f, 1}, {0, -38}, {380, 140});
   Button* start = DialogKit::MakeButton(startSpot, RunWords::UI(kStartId, "Start"), DialogKit::ButtonStyle::Accent,

@@ -29,9 +29,9 @@ class MainScreenLayout {
 
   static inline const std::string SafeAreaName = "SafeArea";
 
-  // Builds it all on `canvas` and hands the screen's objects to `manager`; returns the places
-  // other parts fill (MainScreenParts builds them right after).
-  static MainScreenContext Build(Canvas* canvas, GameManager* manager, ScoreManager* score);
+  // Builds it all under `ui` (the canvas's safe area) and hands the screen's objects to
+  // `manager`; returns the places other parts fill (MainScreenParts builds them right after).
+  static MainScreenContext Build(Canvas* canvas, Transform* ui, GameManager* manager, ScoreManager* score);
 
   // A round button (named `name`) with its words underneath, as one slot of `column`: the slot
   // (`name` + "Slot") is what is shown or hidden, the button sits in it.

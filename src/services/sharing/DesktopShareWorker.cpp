@@ -27,14 +27,15 @@ std::string DesktopShareWorker::PicturesFolder() {
 }
 
 std::string DesktopShareWorker::SavePicture(const std::string& imagePath) {
-  std::string bytes, error;
-  if (!SafeFile::ReadRegular(imagePath, MaxPictureBytes, bytes, error)) {
-    Log::Warning("The picture to share could not be read: " + error);
+  std::string error;
+  const std::optional<std::string> bytes = SafeFile::Read(imagePath, MaxPictureBytes, &error);
+  if (!bytes) {
+    Log::Warning("The picture to share could not be read: " + (error.empty() ? imagePath + " is missing" : error));
     return {};
   }
   const std::string stem = std::string(FolderName) + " " + DateTime::Now().ToString("yyyy-MM-dd HH.mm.ss");
   const std::string folder = PicturesFolder();
-  const std::string saved = SafeFile::CreateNew(folder, stem, ".png", bytes, error);
+  const std::string saved = SafeFile::CreateNew(folder, stem, ".png", *bytes, &error);
   if (saved.empty()) {
     Log::Warning("The picture could not be saved in " + folder + ": " + error);
     return {};

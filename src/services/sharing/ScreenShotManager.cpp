@@ -29,7 +29,7 @@ bool ScreenShotManager::WriteCapture() const {
   auto frame = ScreenCapture::CaptureScreenshotAsTexture();
   const std::string png = frame ? frame->EncodePng() : std::string();
   std::string error = png.empty() ? "nothing was drawn" : "the data folder cannot be made";
-  if (!png.empty() && Paths::EnsureDataDir() && SafeFile::Replace(ImagePath(), png, error)) return true;
+  if (!png.empty() && Paths::EnsureDataDir() && SafeFile::Replace(ImagePath(), png, &error)) return true;
   Log::Warning("The screen's picture could not be written to " + ImagePath() + ": " + error);
   return false;
 }
@@ -60,10 +60,9 @@ Sequence ScreenShotManager::Capture(Ref<ScreenShotManager> self, std::function<v
 }
 
 std::shared_ptr<Texture> ScreenShotManager::GetTexture() const {
-  std::string bytes, error;
-  if (!SafeFile::ReadRegular(ImagePath(), DesktopShareWorker::MaxPictureBytes, bytes, error))
-    return defaultScreenShotTexture;
-  std::shared_ptr<Texture> texture = Texture::Decode(bytes, shareImageFileName);
+  const std::optional<std::string> bytes = SafeFile::Read(ImagePath(), DesktopShareWorker::MaxPictureBytes);
+  if (!bytes) return defaultScreenShotTexture;
+  std::shared_ptr<Texture> texture = Texture::Decode(*bytes, shareImageFileName);
   return TextureExtensions::isBogus(texture) ? defaultScreenShotTexture : texture;
 }
 

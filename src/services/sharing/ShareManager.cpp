@@ -53,27 +53,28 @@ void ShareManager::ShareFacebook(const std::string& message, const std::string& 
 bool ShareManager::WriteTexture(const std::shared_ptr<Texture>& texture) {
   const std::string png = texture ? texture->EncodePng() : std::string();
   std::string error = png.empty() ? "there is no picture" : "the data folder cannot be made";
-  if (!png.empty() && Paths::EnsureDataDir() && SafeFile::Replace(TexturePath(), png, error)) return true;
+  if (!png.empty() && Paths::EnsureDataDir() && SafeFile::Replace(TexturePath(), png, &error)) return true;
   Log::Warning("The picture to share could not be written to " + TexturePath() + ": " + error);
   return false;
 }
 
-void ShareManager::ShareTwitter(const std::string& message, const std::shared_ptr<Texture>& texture,
-                                std::function<void(bool)> done) {
+void ShareManager::PostTexture(bool isTwitter, const std::string& message, const std::shared_ptr<Texture>& texture,
+                               std::function<void(bool)> done) {
   if (!WriteTexture(texture)) {
     if (done) done(false);
     return;
   }
-  ShareTwitter(message, TexturePath(), std::move(done));
+  Post(isTwitter, message, TexturePath(), std::move(done));
+}
+
+void ShareManager::ShareTwitter(const std::string& message, const std::shared_ptr<Texture>& texture,
+                                std::function<void(bool)> done) {
+  PostTexture(true, message, texture, std::move(done));
 }
 
 void ShareManager::ShareFacebook(const std::string& message, const std::shared_ptr<Texture>& texture,
                                  std::function<void(bool)> done) {
-  if (!WriteTexture(texture)) {
-    if (done) done(false);
-    return;
-  }
-  ShareFacebook(message, TexturePath(), std::move(done));
+  PostTexture(false, message, texture, std::move(done));
 }
 
 void ShareManager::CreateChooser(const std::string& message, const std::string& imagePath) {

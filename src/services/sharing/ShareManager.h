@@ -41,6 +41,8 @@ class ShareManager : public SceneSingleton<ShareManager> {
 
  private:
   void Post(bool isTwitter, const std::string& message, const std::string& imagePath, std::function<void(bool)> done);
+  void PostTexture(bool isTwitter, const std::string& message, const std::shared_ptr<Texture>& texture,
+                   std::function<void(bool)> done);
   // The texture written to TexturePath(); false (logged) when it could not be.
   static bool WriteTexture(const std::shared_ptr<Texture>& texture);
 };
