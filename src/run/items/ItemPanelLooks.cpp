@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LanguageManager.h"
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
 #include "run/controller/RunWords.h"
@@ -111,6 +112,14 @@ SelectItemButton* Card(RectTransform* panel, ItemManager::Type type, float x, Bu
   RectTransform* videoSpot = DialogKit::Place("VideoSpot", card, {0.5f, 0}, {0, 26}, {236, 96});
   video = DialogKit::MakeButton(videoSpot, RunWords::UI(kVideoId, "Get 1 with a video"), DialogKit::ButtonStyle::Primary,
                                 {236, 96}, type == ItemManager::Type::Roket ? "RocketVideoButton" : "ShieldVideoButton");
+  // Words with spaces wrap between them; a Japanese or Chinese phrase stays on one line (broken
+  // anywhere, it could leave its last letter alone on the second).
+  LanguageManager* language = LanguageManager::Loaded();
+  Text* videoWords = video->gameObject()->GetComponentInChildren<Text>(true);
+  if (videoWords && language && language->IsChineseCharacters()) {
+    videoWords->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    videoWords->resizeTextMinSize = 18;
+  }
   return select;
 }
 
