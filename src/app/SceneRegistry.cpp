@@ -4,6 +4,7 @@
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
+#include "collection/CollectionScenes.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes(Engine& engine) {
   // layers (the screen registers them again for each engine a test makes).
   MainScene::Register(scenes, templates);
   MainScene::RegisterLayers();
+  RegisterCollectionScenes(scenes, templates);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);

@@ -4,6 +4,7 @@
 // bookkeeping, or let the physics run when it is about the girl.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,7 +71,10 @@ inline void ResetRunStatics() {
 
 class RunFixture {
  public:
-  explicit RunFixture(int width = 750, int height = 1334, uint64_t seed = 7) : h(Options(width, height, seed)) {
+  // `beforeLoad` registers more of the game (its hooks, its scenes) before the screen loads.
+  explicit RunFixture(int width = 750, int height = 1334, uint64_t seed = 7,
+                      const std::function<void(Engine&)>& beforeLoad = nullptr)
+      : h(Options(width, height, seed)) {
     ResetRunStatics();
     WobuSettings::Instance()->gameModel = GameModel::Default;
     RegisterFrameworkScenes(h.engine().scenes(), h.engine().templates());
@@ -79,6 +83,7 @@ class RunFixture {
     MainScene::Register(h.engine().scenes(), h.engine().templates());
     InitializeGameSettings::Initialize();
     PetSkillManager::Instance()->ResetForTests();
+    if (beforeLoad) beforeLoad(h.engine());
     h.engine().scenes().LoadScene("TransitionManager");
     h.Frames(6);
     gm = GameManager::Instance();

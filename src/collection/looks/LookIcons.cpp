@@ -66,6 +66,23 @@ std::shared_ptr<Sprite> LookIcons::AvatarIcon(const std::string& assetName) {
   return Make("AvatarIcons/" + assetName, SvgText::Document(box, body));
 }
 
+std::shared_ptr<Sprite> LookIcons::EggIcon(const std::string& assetName) {
+  static std::map<std::string, std::shared_ptr<Sprite>> cache;
+  if (auto it = cache.find(assetName); it != cache.end()) return it->second;
+  const PetLook* look = LookLibrary::Shared().Pet(assetName);
+  if (!look) return nullptr;
+  ArtLibrary& art = ArtLibrary::Shared();
+  const ArtPalette palette = PetArt::Palette(*look);
+  std::string printPath = "Art/Pets/EggPrints/" + look->eggPattern + ".svg";
+  if (!art.Exists(printPath)) printPath = "Art/Pets/EggPrints/plain.svg";
+  std::string print;
+  if (const std::string* src = art.Source(printPath)) print = SvgText::Body(palette.Apply(*src));
+  auto image = art.Image("Art/Pets/Egg.svg", palette, print);
+  auto sprite = image ? ArtLibrary::Centered(*image) : nullptr;
+  cache.emplace(assetName, sprite);
+  return sprite;
+}
+
 std::shared_ptr<Sprite> LookIcons::BackgroundIcon(const std::string& assetName) {
   const StageLook* look = LookLibrary::Shared().Stage(assetName);
   if (!look) return nullptr;

@@ -1,0 +1,43 @@
+#include "collection/dialogs/AdRewardPetDialogManager.h"
+
+#include "collection/dialogs/AdRewardDialogLayout.h"
+#include "collection/dialogs/CollectionDialogKit.h"
+#include "collection/looks/LookIcons.h"
+#include "data/LocalCacheManager.h"
+#include "data/tables/AvatarData.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/dialogs/DialogManager.h"
+
+namespace wobu {
+namespace {
+
+void BuildScene(Scene&) {
+  AdRewardDialogLayout l = AdRewardDialogLayout::Build("AdRewardPetDialog", 10406);
+  auto* manager = l.root->AddComponent<AdRewardPetDialogManager>();
+  l.Bind(*manager);
+  manager->egg = l.prize;
+}
+
+}  // namespace
+
+AdRewardPetDialogManager::AdRewardPetDialogManager()
+    : AdRewardDialog(GameScenes::AdRewardPetDialog, AvatarDataTag, YesCallbackTag, CallbackTag) {}
+
+void AdRewardPetDialogManager::Register(SceneManager& scenes) {
+  scenes.Register(ToSceneName(GameScenes::AdRewardPetDialog), BuildScene);
+}
+
+void AdRewardPetDialogManager::ShowDialog(std::shared_ptr<AvatarData> avatarData, YesCallback yesCallback,
+                                          Action callback) {
+  LocalCacheManager::Save<std::shared_ptr<AvatarData>>(AvatarDataTag, std::move(avatarData));
+  LocalCacheManager::Save<YesCallback>(YesCallbackTag, std::move(yesCallback));
+  LocalCacheManager::Save<Action>(CallbackTag, callback ? std::move(callback) : ActionExtensions::EmptyAction());
+  DialogManager::ShowDialog([] { CollectionDialogKit::LoadDialogScene(GameScenes::AdRewardPetDialog); });
+}
+
+void AdRewardPetDialogManager::ShowRow() {
+  if (egg) egg->SetSprite(LookIcons::EggIcon(avatarData->assetName));
+}
+
+}  // namespace wobu
