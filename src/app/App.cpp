@@ -59,7 +59,7 @@ int App::Run() {
   }
   ApplyServiceOptions();
   InitializeGameSettings::Initialize();
-  if (options_.autoplay) AutoPlayer::Create(seed, options_.runs);
+  if (options_.autoplay) AutoPlayer::Create(seed, options_.runs)->acceptOffers = options_.autoplayAccept;
   engine_->scenes().LoadScene(first);
   RunFrames();
   if (options_.summary) std::cout << AutoPlayer::SummaryJson() << std::endl;

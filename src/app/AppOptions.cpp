@@ -63,6 +63,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   app.add_flag("--autoplay", options.autoplay, "The built-in player plays from the title screen on");
   CLI::Option* runs = app.add_option("--runs", options.runs, "With --autoplay: quit once N runs are back on the title screen")
                           ->check(CLI::Range(1, 1000000));
+  CLI::Option* accept = app.add_flag(
+      "--autoplay-accept", options.autoplayAccept,
+      "With --autoplay: watch the videos of offers and grants, and draw at the gacha between runs");
   app.add_flag("--summary", options.summary,
                "Print one JSON line at exit: frames, each run's score, landed blocks and coins, best, coins, plays");
   app.add_option("--press-back-at", options.pressBackAt,
@@ -102,6 +105,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   if (seedOption->count() > 0) options.seed = seed;
   if (runs->count() > 0 && !options.autoplay) {
     std::cerr << "wobu: --runs needs --autoplay\n";
+    return 2;
+  }
+  if (accept->count() > 0 && !options.autoplay) {
+    std::cerr << "wobu: --autoplay-accept needs --autoplay\n";
     return 2;
   }
   for (const std::string& text : taps) {

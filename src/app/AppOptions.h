@@ -26,6 +26,7 @@ struct AppOptions {
   std::string screenshot;  // write the last drawn frame here at exit
   bool autoplay = false;   // the built-in player plays from the title screen on
   int runs = 0;            // with autoplay: quit once this many runs are back on the title screen
+  bool autoplayAccept = false;  // with autoplay: take the offers (watch their videos) and draw at the gacha
   bool summary = false;    // print one JSON line about the runs at exit
   std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
   // A tap (finger down at `frame`, up at the next) at a point of the 750 x 1334 reference frame,

@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/ArtGalleryScene.h"
+#include "app/CollectionPreviewScenes.h"
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
@@ -28,6 +29,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
+  RegisterCollectionPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
 }
 

@@ -28,11 +28,9 @@ void AdRewardDialog::Start() {
       if (self) self->OnEnd();
     });
   }
-  if (BackButtonManager::ExistsInstance()) {
-    BackButtonManager::Instance()->SetAction([self] {
-      if (self) self->Hide();
-    });
-  }
+  backEntry_.Push(this, [self] {
+    if (self) self->Hide();
+  });
   if (!avatarData) {
     Log::Error(std::string(ToSceneName(scene_)) + " has no row to offer.");
     PopAction();
@@ -43,12 +41,7 @@ void AdRewardDialog::Start() {
   ShowRow();
 }
 
-void AdRewardDialog::PopAction() {
-  if (BackButtonManager::ExistsInstance() && !BackButtonManager::Instance()->backActionStack.empty())
-    BackButtonManager::Instance()->PopAction(false);
-  else
-    Hide();
-}
+void AdRewardDialog::PopAction() { backEntry_.Close(); }
 
 void AdRewardDialog::OnYes() {
   if (isHiding || isYes) return;

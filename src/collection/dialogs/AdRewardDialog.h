@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/dialogs/BackEntry.h"
 #include "core/ActionExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/Ref.h"
@@ -49,6 +50,7 @@ class AdRewardDialog : public DialogManagerParent {
 
  private:
   void OnResult(bool granted);
+  BackEntry backEntry_;
   GameScenes scene_;
   std::string rowTag_;
   std::string yesTag_;

@@ -17,7 +17,7 @@ namespace wobu {
 namespace {
 
 constexpr float kWidth = 620.0f;
-constexpr float kHeight = 800.0f;
+constexpr float kHeight = 860.0f;
 
 Image* Picture(RectTransform* rt, const char* sprite, Color color) {
   Image* image = rt->gameObject()->AddComponent<Image>();
@@ -38,9 +38,9 @@ AdRewardDialogLayout AdRewardDialogLayout::Build(const std::string& name, int ye
   l.panel = f.panel;
   DialogKit::Title(l.panel, UiWords::Get(10404), 50);
 
-  RectTransform* stage = DialogKit::Place("Presentation", l.panel, {0.5f, 0.5f}, {0, 130}, {520, 360});
+  RectTransform* stage = DialogKit::Place("Presentation", l.panel, {0.5f, 0.5f}, {0, 150}, {520, 340});
   Picture(DialogKit::Place("Rays", stage, {0.5f, 0.5f}, {0, 0}, {460, 460}), "UI/Rays", Color(1, 0.84f, 0.42f, 0.7f));
-  RectTransform* prize = DialogKit::Place("Prize", stage, {0.5f, 0.5f}, {0, 0}, {270, 270});
+  RectTransform* prize = DialogKit::Place("Prize", stage, {0.5f, 0.5f}, {0, 0}, {260, 260});
   l.prize = Picture(prize, nullptr, Color::white());
   RectTransform* burst = DialogKit::Place("Burst", stage, {0.5f, 0.5f}, {0, 0}, {200, 200});
   Picture(burst, "UI/Ring", Color::FromHex("#FFD56B"));
@@ -49,20 +49,20 @@ AdRewardDialogLayout AdRewardDialogLayout::Build(const std::string& name, int ye
   l.presentation->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
   l.presentation->SetController("Animations/Collection/AdReward.json");
 
-  RectTransform* nameRect = DialogKit::Place("Name", l.panel, {0.5f, 0.5f}, {0, -95}, {kWidth - 96, 70});
+  RectTransform* nameRect = DialogKit::Place("Name", l.panel, {0.5f, 0.5f}, {0, -55}, {kWidth - 96, 70});
   l.nameText = CollectionDialogKit::Line(nameRect, "", 46, FontFace::Bold);
 
   // Before it is granted: the offer's buttons.
-  RectTransform* before = DialogKit::Place("Before", l.panel, {0.5f, 0.0f}, {0, 0}, {kWidth, 330});
+  RectTransform* before = DialogKit::Place("Before", l.panel, {0.5f, 0.0f}, {0, 0}, {kWidth, 340});
   l.before = before->gameObject();
-  RectTransform* yesSpot = DialogKit::Place("YesSpot", before, {0.5f, 0.0f}, {0, 166}, {kWidth - 96, 108});
+  RectTransform* yesSpot = DialogKit::Place("YesSpot", before, {0.5f, 0.0f}, {0, 176}, {kWidth - 96, 108});
   l.yes = DialogKit::MakeButton(yesSpot, UiWords::Get(yesWordId), DialogKit::ButtonStyle::Primary,
                                 {kWidth - 96, 108}, "YesButton");
-  RectTransform* noSpot = DialogKit::Place("NoSpot", before, {0.5f, 0.0f}, {0, 44}, {320, 96});
+  RectTransform* noSpot = DialogKit::Place("NoSpot", before, {0.5f, 0.0f}, {0, 48}, {320, 96});
   l.no = DialogKit::MakeButton(noSpot, UiWords::Get(10103), DialogKit::ButtonStyle::Secondary, {320, 96},
                                "NoButton");
   // After: "Get!".
-  RectTransform* after = DialogKit::Place("After", l.panel, {0.5f, 0.0f}, {0, 90}, {kWidth - 96, 140});
+  RectTransform* after = DialogKit::Place("After", l.panel, {0.5f, 0.0f}, {0, 110}, {kWidth - 96, 140});
   Text* got = CollectionDialogKit::Line(after, UiWords::Get(10308), 80, FontFace::Bold);
   got->SetColor(DialogStyle::kAccent);
   l.after = after->gameObject();

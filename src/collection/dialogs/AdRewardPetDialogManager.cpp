@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/widgets/UiWords.h"
 
 namespace wobu {
 namespace {
@@ -37,7 +38,10 @@ void AdRewardPetDialogManager::ShowDialog(std::shared_ptr<AvatarData> avatarData
 }
 
 void AdRewardPetDialogManager::ShowRow() {
-  if (egg) egg->SetSprite(LookIcons::EggIcon(avatarData->assetName));
+  // Which pet is inside stays a surprise until it hatches: a plain egg, called an egg.
+  if (egg) egg->SetSprite(LookIcons::EggIcon(""));
+  for (auto& text : nameTexts)
+    if (text) text->SetText(UiWords::Get(10017));
 }
 
 }  // namespace wobu

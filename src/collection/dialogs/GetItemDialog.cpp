@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "framework/dialogs/DialogManager.h"
-#include "framework/input/BackButtonManager.h"
 
 namespace wobu {
 
@@ -42,19 +41,14 @@ void GetItemDialog::OnSuccess() {
 void GetItemDialog::Start() {
   DialogManagerParent::Start();
   Ref<GetItemDialog> self = this;
-  if (BackButtonManager::ExistsInstance()) {
-    BackButtonManager::Instance()->SetAction([self] {
-      if (self) self->CloseNow();
-    });
-  }
+  backEntry_.Push(this, [self] {
+    if (self) self->CloseNow();
+  });
 }
 
 void GetItemDialog::OnClose() {
   if (isHiding) return;
-  if (BackButtonManager::ExistsInstance() && !BackButtonManager::Instance()->backActionStack.empty())
-    BackButtonManager::Instance()->PopAction(false);
-  else
-    CloseNow();
+  backEntry_.Close();
 }
 
 void GetItemDialog::CloseNow() {

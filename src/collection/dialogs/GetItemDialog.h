@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "collection/dialogs/BackEntry.h"
 #include "core/ActionExtensions.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,7 @@ class GetItemDialog : public DialogManagerParent {
   std::string rowTag_;
   std::string callbackTag_;
   void CloseNow();
+  BackEntry backEntry_;
   bool hided_ = false;
 };
 

@@ -14,7 +14,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "framework/dialogs/DialogManager.h"
-#include "framework/input/BackButtonManager.h"
 #include "run/controller/RunSound.h"
 
 namespace wobu {
@@ -27,6 +26,7 @@ void BuildScene(Scene&) {
   manager->nameText = l.nameText;
   manager->pivot = l.pivot;
   manager->closeButton = l.closeButton;
+  manager->presentation = l.presentation;
   // A pet has no condition to show, and nothing to decline.
   l.getCondition->SetActive(false);
   l.closeButton->SetActive(true);
@@ -52,31 +52,37 @@ void GetPetDialogManager::Start() {
   DialogManagerParent::Start();
   avatarData = LocalCacheManager::Load<std::shared_ptr<AvatarData>>(AvatarDataTag, nullptr);
   Ref<GetPetDialogManager> self = this;
-  if (BackButtonManager::ExistsInstance()) {
-    BackButtonManager::Instance()->SetAction([self] {
-      if (self) self->Hide();
-    });
-  }
+  backEntry_.Push(this, [self] {
+    if (self) self->Hide();
+  });
   if (!avatarData) {
     Hide();
     return;
   }
   if (nameText) nameText->SetText(AvatarDataConditions::Name(*avatarData));
   Template pet = AvatarDataAssets::GetPetTemplate(*avatarData);
+  GameObject* go = nullptr;
   if (pivot && pet.valid()) {
-    GameObject* go = pet.Instantiate(pivot.Get());
+    go = pet.Instantiate(pivot.Get());
     CollectionDialogKit::MoveToOverDialog(go);
-    if (auto* animator = go->GetComponent<Animator>()) animator->SetTrigger("Begin");
+    go->SetActive(false);
   }
-  RunSound::PlaySE("grant_fanfare");
+  // The pet hops out as the burst opens.
+  Ref<GameObject> shown = go;
+  if (presentation) {
+    presentation->AddEventHandler("OnShowedAvatar", [shown](const AnimationEvent&) {
+      if (!shown) return;
+      shown->SetActive(true);
+      if (auto* animator = shown->GetComponent<Animator>()) animator->SetTrigger("Begin");
+      RunSound::PlaySE("grant_fanfare");
+    });
+    presentation->AddEventHandler("OnEvent4", [](const AnimationEvent&) {});
+  }
 }
 
 void GetPetDialogManager::OnClose() {
   if (isHiding) return;
-  if (BackButtonManager::ExistsInstance() && !BackButtonManager::Instance()->backActionStack.empty())
-    BackButtonManager::Instance()->PopAction(false);
-  else
-    Hide();
+  backEntry_.Close();
 }
 
 void GetPetDialogManager::Hide() {

@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "collection/dialogs/BackEntry.h"
 #include "core/ActionExtensions.h"
+#include "engine/animation/Animator.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManagerParent.h"
@@ -22,6 +24,7 @@ class GetPetDialogManager : public DialogManagerParent {
   Ref<Text> nameText;
   Ref<Transform> pivot;
   Ref<GameObject> closeButton;
+  Ref<Animator> presentation;
   std::shared_ptr<AvatarData> avatarData;
 
   static void ShowDialog(std::shared_ptr<AvatarData> avatarData, Action callback);
@@ -33,6 +36,7 @@ class GetPetDialogManager : public DialogManagerParent {
   void OnHided() override;
 
  private:
+  BackEntry backEntry_;
   bool hided_ = false;
 };
 
