@@ -8,6 +8,7 @@
 #include "collection/dialogs/GetAvatarDialogManager.h"
 #include "collection/dialogs/GetBackgroundDialogManager.h"
 #include "collection/dialogs/GetPetDialogManager.h"
+#include "collection/gacha/GachaScene.h"
 #include "collection/pets/EggInformationManager.h"
 #include "data/GameDataManager.h"
 #include "data/tables/AvatarData.h"
@@ -41,6 +42,7 @@ void RegisterCollectionScenes(SceneManager& scenes, TemplateRegistry&) {
   GetPetDialogManager::Register(scenes);
   AdRewardAvatarDialogManager::Register(scenes);
   AdRewardPetDialogManager::Register(scenes);
+  GachaScene::Register(scenes);
   InstallCollectionHooks();
 }
 

@@ -85,16 +85,30 @@ void AcquisitionCheck::PresentAvatar(const std::shared_ptr<AvatarData>& row, boo
   });
 }
 
+namespace {
+
+void LoadGacha() {
+  LocalCacheManager::Save<bool>(Const::TransitionFromMainTag, true);
+  if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Gacha);
+}
+
+// The screen fades out, then the shop opens. A fade still running (the start-up's fade in, when
+// the game opens on a stage earned) finishes first, or it would take the fade out's place.
+Sequence FadeToGacha() {
+  while (FadeManager::ExistsInstance() && FadeManager::Instance()->IsFading()) co_await NextFrame();
+  if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeOut(0.5f, LoadGacha);
+  else LoadGacha();
+}
+
+}  // namespace
+
 void AcquisitionCheck::PresentBackground(const std::shared_ptr<AvatarData>& row) {
   ShowCanvas(false);
   if (row->AcquisitionCondition() == AcquisitionCondition::EnglishDefault)
     GameDataManager::GameData().backgroundId = row->id;
-  auto leave = [] {
-    LocalCacheManager::Save<bool>(Const::TransitionFromMainTag, true);
-    if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Gacha);
-  };
-  if (FadeManager::ExistsInstance()) FadeManager::Instance()->FadeOut(0.5f, leave);
-  else leave();
+  if (GameManager::ExistsInstance()) GameManager::Instance()->StartSequence(FadeToGacha());
+  else if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->StartSequence(FadeToGacha());
+  else LoadGacha();
 }
 
 void AcquisitionCheck::PresentPet(const std::shared_ptr<AvatarData>& row) {
