@@ -14,6 +14,8 @@
 #include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/widgets/loading/LoadingViewTemplates.h"
+#include "framework/widgets/touch/TouchEffectManager.h"
 #include "services/HuvrenManager.h"
 #include "services/leaderboard/GameCenterManager.h"
 #include "services/remote/URemoteManager.h"
@@ -28,6 +30,7 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
   scenes.Register("ApplicationExitConfirmDialog", BuildApplicationExitConfirmDialog);
   scenes.Register("SaveFailedDialog", BuildSaveFailedDialog);
   RegisterHuvrenPanelTemplates(templates);
+  RegisterLoadingViewTemplates(templates);
 
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {
@@ -43,6 +46,8 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
     // The publisher's message pop-ups and the advertising overlay, above every scene.
     root.AddComponent<PopViewPresenter>();
     root.AddComponent<AdOverlay>();
+    // The effect under every tap, over every screen and dialog.
+    TouchEffectManager::Install(root.transform());
   });
 }
 

@@ -37,7 +37,6 @@
 #include "run/girl/RunEffects.h"
 #include "run/pet/PetPivot.h"
 #include "run/pet/PetSkillManager.h"
-#include "run/score/CountUpText.h"
 #include "run/score/PointManager.h"
 #include "run/score/ScoreLineLooks.h"
 #include "run/score/ScoreManager.h"
@@ -244,10 +243,9 @@ void BuildScene(Scene&) {
   Image* coinPanel = RunUi::Panel("PointPanel", ui, {1.0f, 1.0f}, {-140, -60}, {240, 76}, Color(0, 0, 0, 0.28f));
   Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {54, 54}, Color::FromHex("#FFC93C"), false);
   coin->SetSprite(RunUi::DiscSprite());
-  Text* pointText = RunUi::Label("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0}, {160, 64}, "0", 44,
-                                 Color::white(), true, 4.0f, kOutline, TextAnchor::MiddleRight);
-  auto* countUp = pointText->gameObject()->AddComponent<CountUpText>();
-  countUp->text = pointText;
+  auto* countUp = RunUi::LabelAs<TextWithCountUpInt>("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0},
+                                                     {160, 64}, "0", 44, Color::white(), true, 4.0f, kOutline,
+                                                     TextAnchor::MiddleRight);
   auto* points = canvas->gameObject()->AddComponent<PointManager>();
   points->panel = coinPanel->gameObject();
   points->pointText = countUp;

@@ -76,8 +76,12 @@ Image* RunUi::Panel(const std::string& name, Transform* parent, Vector2 anchor, 
 Text* RunUi::Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                    const std::string& text, int fontSize, Color color, bool bold, float outline, Color outlineColor,
                    TextAnchor alignment) {
-  RectTransform* rt = Rect(name, parent, anchor, position, size);
-  auto* label = rt->gameObject()->AddComponent<Text>();
+  return LabelAs<Text>(name, parent, anchor, position, size, text, fontSize, color, bold, outline, outlineColor,
+                       alignment);
+}
+
+void RunUi::StyleLabel(Text* label, const std::string& text, int fontSize, Color color, bool bold, float outline,
+                       Color outlineColor, TextAnchor alignment) {
   label->SetText(text);
   label->fontSize = fontSize;
   label->font = bold ? FontFace::Bold : FontFace::Regular;
@@ -87,11 +91,10 @@ Text* RunUi::Label(const std::string& name, Transform* parent, Vector2 anchor, V
   // One size per label: every size tried by a best fit loads a face of the font of its own.
   label->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
   if (outline > 0.0f) {
-    auto* o = rt->gameObject()->AddComponent<Outline>();
+    auto* o = label->gameObject()->AddComponent<Outline>();
     o->effectColor = outlineColor;
     o->effectDistance = {outline, -outline};
   }
-  return label;
 }
 
 }  // namespace wobu

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -14,7 +16,6 @@ class Canvas;
 class Component;
 class GameObject;
 class Image;
-class RectTransform;
 class Sprite;
 class Transform;
 
@@ -39,6 +40,18 @@ class RunUi {
   static Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                      const std::string& text, int fontSize, Color color, bool bold = true, float outline = 0.0f,
                      Color outlineColor = Color::black(), TextAnchor alignment = TextAnchor::MiddleCenter);
+  // The same label made of a Text kind of its own (a counting or typing text).
+  template <typename T>
+  static T* LabelAs(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                    const std::string& text, int fontSize, Color color, bool bold = true, float outline = 0.0f,
+                    Color outlineColor = Color::black(), TextAnchor alignment = TextAnchor::MiddleCenter) {
+    T* label = Rect(name, parent, anchor, position, size)->gameObject()->template AddComponent<T>();
+    StyleLabel(label, text, fontSize, color, bold, outline, outlineColor, alignment);
+    return label;
+  }
+  // Gives a label its words and look (the outline is a component beside it).
+  static void StyleLabel(Text* label, const std::string& text, int fontSize, Color color, bool bold, float outline,
+                         Color outlineColor, TextAnchor alignment);
   // A white rounded rectangle for sliced images (a 24 px corner).
   static std::shared_ptr<Sprite> RoundedSprite();
   // A white disc.
