@@ -4,15 +4,21 @@
 
 #include "app/PreviewOpener.h"
 #include "collection/AvatarDataAssets.h"
+#include "collection/PetDataManager.h"
+#include "collection/acquisition/AcquisitionCheck.h"
+#include "collection/browser/AvatarDialogManager.h"
 #include "collection/dialogs/AdRewardAvatarDialogManager.h"
 #include "collection/dialogs/AdRewardPetDialogManager.h"
 #include "collection/dialogs/GetAvatarDialogManager.h"
 #include "collection/dialogs/GetBackgroundDialogManager.h"
 #include "collection/dialogs/GetPetDialogManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "framework/scenes/TransitionManager.h"
+#include "data/GameDataManager.h"
+#include "run/camera/CameraPivot.h"
 #include "run/controller/GameManager.h"
 
 namespace wobu {
@@ -29,6 +35,42 @@ void OverTitle(std::function<void()> open) {
 void HideTitle() {
   if (GameManager::ExistsInstance() && GameManager::Instance()->canvas)
     GameManager::Instance()->canvas->gameObject()->SetActive(false);
+}
+
+// The collection over the title screen, as the main screen opens it, on `tab` (0 avatars, 1
+// stages, 2 pets), then the detail of `detailId` when there is one.
+void Browser(int tab, int detailId) {
+  HideTitle();
+  if (GameManager::ExistsInstance())
+    if (CameraPivot* pivot = GameManager::Instance()->cameraPivot.Get())
+      pivot->transform()->SetPosition({0, -2.6f, pivot->transform()->position().z});
+  AvatarDialogManager::ShowDialog();
+  BehaviourExtensions::CallWaitForFrame(TransitionManager::Instance(), 4, [tab, detailId] {
+    auto* browser = GameObject::FindObjectOfType<AvatarDialogManager>();
+    if (!browser) return;
+    if (tab == 1) browser->OnBackground();
+    if (tab == 2) browser->OnPet();
+    if (detailId > 0)
+      if (auto row = AvatarDataAssets::Find(detailId)) browser->OpenAvatarDetail(row);
+  });
+}
+
+// A player a few days in: some avatars and a stage, an egg incubating and one waiting.
+void SomeProgress() {
+  GameData& data = GameDataManager::GameData();
+  for (int id : {3, 7, 16, 26, 30, 39, 1005}) data.AddAvatar(*AvatarDataAssets::Find(id));
+  data.highScore = 120;
+  data.playCount = 14;
+  data.totalScore = 1900;
+  data.dailyLoginCount = 4;
+  data.AddShowAvatar(*AvatarDataAssets::Find(8));
+  // Everything earned so far is had already (nothing is presented over the preview).
+  for (auto& row : AcquisitionCheck::Candidates(data)) data.AddAvatar(*row);
+  PetDataManager& pets = *PetDataManager::Instance();
+  for (int id : {2002, 2004}) {
+    pets.SetPetState(pets.GetPetData(id), PetState::Egging);
+    data.AddEggsAvatar(*AvatarDataAssets::Find(id));
+  }
 }
 
 void Offer(AdRewardDialog::ResultCallback result) {
@@ -59,6 +101,19 @@ void RegisterCollectionPreviewScenes(SceneManager& scenes) {
   scenes.Register("AdRewardAvatarDialogPreview", [](Scene&) {
     OverTitle([] { AdRewardAvatarDialogManager::ShowDialog(AvatarDataAssets::Find(39), Offer, nullptr); });
   });
+  struct BrowserPreview {
+    const char* name;
+    int tab;
+    int detail;
+  };
+  for (const BrowserPreview p : {BrowserPreview{"AvatarDialogPreview", 0, 0}, BrowserPreview{"StageListPreview", 1, 0},
+                                 BrowserPreview{"PetListPreview", 2, 0}, BrowserPreview{"AvatarDetailPreview", 0, 8},
+                                 BrowserPreview{"StageDetailPreview", 1, 1003}, BrowserPreview{"PetDetailPreview", 2, 2002}}) {
+    scenes.Register(p.name, [p](Scene&) {
+      SomeProgress();
+      OverTitle([p] { Browser(p.tab, p.detail); });
+    });
+  }
   scenes.Register("AdRewardPetDialogPreview", [](Scene&) {
     OverTitle([] { AdRewardPetDialogManager::ShowDialog(AvatarDataAssets::Find(2002), Offer, nullptr); });
   });

@@ -6,7 +6,9 @@ class SceneManager;
 
 // Previews of the collection's dialogs over the title screen, for screenshots; each opens its
 // dialog about half a second in: "GetAvatarDialogPreview", "GetBackgroundDialogPreview",
-// "GetPetDialogPreview", "AdRewardAvatarDialogPreview", "AdRewardPetDialogPreview".
+// "GetPetDialogPreview", "AdRewardAvatarDialogPreview", "AdRewardPetDialogPreview"; the
+// collection browser with some progress: "AvatarDialogPreview", "StageListPreview",
+// "PetListPreview", "AvatarDetailPreview", "StageDetailPreview", "PetDetailPreview".
 void RegisterCollectionPreviewScenes(SceneManager& scenes);
 
 }  // namespace wobu

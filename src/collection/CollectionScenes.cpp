@@ -2,6 +2,7 @@
 
 #include "collection/PetDataManager.h"
 #include "collection/acquisition/AcquisitionCheck.h"
+#include "collection/browser/AvatarDialogManager.h"
 #include "collection/dialogs/AdRewardAvatarDialogManager.h"
 #include "collection/dialogs/AdRewardPetDialogManager.h"
 #include "collection/dialogs/CollectionDialogKit.h"
@@ -43,6 +44,7 @@ void RegisterCollectionScenes(SceneManager& scenes, TemplateRegistry&) {
   AdRewardAvatarDialogManager::Register(scenes);
   AdRewardPetDialogManager::Register(scenes);
   GachaScene::Register(scenes);
+  AvatarDialogManager::Register(scenes);
   InstallCollectionHooks();
 }
 

@@ -27,7 +27,8 @@
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
 #include "framework/widgets/UiWords.h"
-#include "run/score/CountUpText.h"
+#include "framework/widgets/text/TextWithCountUpInt.h"
+#include "run/controller/RunUi.h"
 #include "run/score/PointManager.h"
 #include "run/score/ScoreLineLooks.h"
 
@@ -199,10 +200,11 @@ void BuildCoins(Transform* ui, GachaManager& m) {
   back->raycastTarget = false;
   Picture(DialogKit::Place("Coin", panel, {0, 0.5f}, {12, 0}, {64, 64}), Resources::LoadSprite("UI/Coin"));
   RectTransform* number = DialogKit::Place("PointText", panel, {1, 0.5f}, {-22, 0}, {160, 70});
-  Text* text = Label(number, "0", 44, Color::white(), 3);
-  text->alignment = TextAnchor::MiddleRight;
-  auto* countUp = number->gameObject()->AddComponent<CountUpText>();
-  countUp->text = text;
+  auto* countUp = number->gameObject()->AddComponent<TextWithCountUpInt>();
+  RunUi::StyleLabel(countUp, "0", 44, Color::white(), true, 3.0f, kOutline, TextAnchor::MiddleRight);
+  countUp->resizeTextForBestFit = true;
+  countUp->resizeTextMinSize = 24;
+  countUp->resizeTextMaxSize = 44;
   auto* points = panel->gameObject()->AddComponent<PointManager>();
   points->panel = panel->gameObject();
   points->pointText = countUp;
