@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/platform/Application.h"
+#include "engine/time/DateTime.h"
 
 namespace wobu {
 
@@ -39,6 +40,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   app.add_option("--frames", options.frames, "Quit after N frames");
   app.add_option("--dt", options.dt, "Headless frame delta in seconds (default 1/60)")
       ->check(CLI::Range(0.0001, 1.0));
+  std::string utcStart;
+  app.add_option("--utc-start", utcStart,
+                 "With --headless: the simulated clock starts at this UTC time, YYYY-MM-DDTHH:MM:SSZ "
+                 "(default: now), so a seed replays the dates too")
+      ->check([](const std::string& text) -> std::string {
+        return DateTime::Parse(text, DateTimeKind::Utc) ? "" : "must be a UTC time like 2026-06-01T09:00:00Z";
+      });
   uint64_t seed = 0;
   CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)");
   app.add_option("--scene", options.startScene,
@@ -103,6 +111,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     return 2;
   }
   if (seedOption->count() > 0) options.seed = seed;
+  if (!utcStart.empty()) {
+    if (!options.headless && !options.noRender) {
+      std::cerr << "wobu: --utc-start needs --headless (a window runs on the real clock)\n";
+      return 2;
+    }
+    options.utcStart = DateTime::Parse(utcStart, DateTimeKind::Utc)->Ticks();
+  }
   if (runs->count() > 0 && !options.autoplay) {
     std::cerr << "wobu: --runs needs --autoplay\n";
     return 2;

@@ -14,6 +14,8 @@ struct AppOptions {
   int64_t frames = -1;  // quit after this many frames; -1 runs until the player quits
   double dt = 1.0 / 60.0;
   std::optional<uint64_t> seed;
+  // Headless: the simulated UTC clock's start (ticks), instead of the wall clock's now.
+  std::optional<int64_t> utcStart;
   std::string dataDir;
   std::string startScene;
   std::string ads = "ready";

@@ -13,6 +13,7 @@
 #include "collection/pets/EggInformationManager.h"
 #include "data/GameDataManager.h"
 #include "data/tables/AvatarData.h"
+#include "run/controller/GameManager.h"
 #include "run/controller/RunHooks.h"
 
 namespace wobu {
@@ -34,6 +35,10 @@ void InstallCollectionHooks() {
   };
   RunHooks::acquisitionCheck = [](bool isStageOnly) { return AcquisitionCheck::Run(isStageOnly); };
   PetDataManager::onEggChanged = [] { EggInformationManager::Refresh(); };
+  // What the browser wears shows on the main screen at once: the girl, the stage, the pet.
+  AvatarDialogManager::changeAvatar = [](const AvatarData& row) {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->ChangeAvatar(row);
+  };
 }
 
 void RegisterCollectionScenes(SceneManager& scenes, TemplateRegistry&) {

@@ -13,6 +13,9 @@
 #include "collection/gacha/GachaManager.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/input/BackButtonManager.h"
+#include "run/dialogs/MainGameOverPanel.h"
+#include "run/pet/Pet.h"
+#include "run/pet/PetPivot.h"
 #include "services/remote/RemoteSettings.h"
 
 namespace wobu::run_test {
@@ -255,6 +258,39 @@ TEST(BrowserClosing, TheBackKeyLeavesTheDetailFirstThenTheBrowser) {
   ASSERT_TRUE(f.WaitLoaded(GameScenes::AvatarDialog, false));
   EXPECT_EQ(closed, 1);
   AvatarDialogManager::onClosed = nullptr;
+}
+
+}  // namespace
+}  // namespace wobu::run_test
+
+namespace wobu::run_test {
+namespace {
+
+// A hatched pet worn from the collection rides along, and its skill pays at the end of the run.
+TEST(PetInTheRun, AWornPetRidesAlongAndItsSkillShowsOnThePanel) {
+  CollectionFixture f;
+  GameData& data = GameDataManager::GameData();
+  PetDataManager::Instance()->SetPetState(f.Pet(2002), PetState::Broken);
+  data.AddAvatar(*f.Row(2002));
+  AvatarDialogManager* b = OpenBrowser(f);
+  b->OnPet();
+  b->OpenAvatarDetail(f.Row(2002));
+  b->CurrentDetail()->useButton->onClick.Invoke();
+  EXPECT_EQ(data.petId, 2002);
+  ASSERT_TRUE(f.girl().pet);
+  EXPECT_EQ(f.girl().pet->transform()->parent(), f.girl().petPivot->transform());
+  // Its skill always fires here (the puppy brings 30 coins).
+  auto sure = std::make_shared<PetData>(*f.Pet(2002));
+  sure->skillRatio = 100;
+  PetSkillManager::Instance()->petData = sure;
+  f.BeginRun();
+  EXPECT_TRUE(PetSkillManager::Instance()->SkillFlg());
+  const int coins = PointManager::ownPoint;
+  f.gm->JumpFailed();
+  ASSERT_TRUE(f.h.RunUntil([&f] { return f.gm->mainGameOverPanel && f.gm->mainGameOverPanel->addCoinObj &&
+                                         f.gm->mainGameOverPanel->addCoinObj->activeSelf(); }, 600));
+  EXPECT_EQ(f.gm->mainGameOverPanel->addCoinText->text(), " + 30");
+  EXPECT_EQ(PointManager::ownPoint, coins + 30);
 }
 
 }  // namespace

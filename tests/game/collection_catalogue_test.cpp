@@ -6,6 +6,7 @@
 #include "collection/dialogs/GetAvatarAdButton.h"
 #include "collection/dialogs/GetAvatarDialogManager.h"
 #include "data/Const.h"
+#include "engine/ui/Button.h"
 #include "engine/time/DateTime.h"
 #include "services/remote/RemoteSettings.h"
 
@@ -207,7 +208,8 @@ TEST(GetAvatarDialog, AVideoGrantsTheAvatarAndAFreeOneIsGrantedByThePresentation
       f.h.RunSeconds(2.1);
       EXPECT_TRUE(dialog->nothanks->activeSelf());
       const int ads = GameDataManager::GameData().adCount;
-      dialog->videoButton->GetComponent<GetAvatarAdButton>()->Onclick();
+      // The button a finger presses.
+      dialog->videoButton->GetComponentInChildren<Button>()->onClick.Invoke();
       f.h.RunSeconds(HuvrenAdManager::kVideoSeconds + 1.0);
       EXPECT_EQ(GameDataManager::GameData().adCount, ads + 1);
       EXPECT_TRUE(dialog->get->activeSelf());

@@ -9,6 +9,7 @@
 #include "collection/dialogs/GetBackgroundAdButton.h"
 #include "collection/dialogs/GetBackgroundDialogManager.h"
 #include "data/Const.h"
+#include "engine/ui/Button.h"
 #include "services/ads/MarReceive.h"
 #include "services/popup/PopViewQueue.h"
 
@@ -128,7 +129,7 @@ TEST(GetDialogs, VideoPlacesAndTheNoticesOfAFailedVideo) {
     button = dialog->videoButton->GetComponent<GetAvatarAdButton>();
     EXPECT_EQ(button->placeName, c.place);
     EXPECT_EQ(AnalyticsLog::Instance().Count({{"type", "design"}, {"second", c.place}, {"third", "impression"}}), impressions + 1);
-    button->Onclick();
+    dialog->videoButton->GetComponentInChildren<Button>()->onClick.Invoke();
     f.h.RunSeconds(HuvrenAdManager::kVideoSeconds + 1.0);
     EXPECT_EQ(PopViewQueue::Current() != nullptr, c.failNotice);
     // Nothing granted; the offer stays open for another try.

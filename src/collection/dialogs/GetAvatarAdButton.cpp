@@ -15,7 +15,8 @@ namespace wobu {
 
 void GetAvatarAdButton::OnEnable() {
   Ref<GetAvatarAdButton> self = this;
-  if (Button* button = GetComponent<Button>()) {
+  // The button is the spot's child.
+  if (Button* button = gameObject()->GetComponentInChildren<Button>()) {
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([self] {
       if (self) self->Onclick();

@@ -18,7 +18,7 @@ namespace wobu {
 namespace {
 
 constexpr float kPanelWidth = 640.0f;
-constexpr float kPanelHeight = 900.0f;
+constexpr float kPanelHeight = 960.0f;
 const Color kGold = Color::FromHex("#FFD56B");
 
 Image* Picture(RectTransform* rt, const std::shared_ptr<Sprite>& sprite, Color color) {
@@ -51,7 +51,7 @@ GetItemDialogLayout GetItemDialogLayout::Build(const std::string& name, int titl
   DialogKit::Title(panel, UiWords::Get(titleWordId), 50);
 
   // The prize's stage: rays behind, the box (avatars), a burst when it opens.
-  RectTransform* stage = DialogKit::Place("Presentation", panel, {0.5f, 0.5f}, {0, 110}, {560, 470});
+  RectTransform* stage = DialogKit::Place("Presentation", panel, {0.5f, 0.5f}, {0, 150}, {560, 450});
   RectTransform* rays = DialogKit::Place("Rays", stage, {0.5f, 0.5f}, {0, 0}, {560, 560});
   Picture(rays, Resources::LoadSprite("UI/Rays"), Color(kGold.r, kGold.g, kGold.b, 0));
   if (prize == Prize::Avatar) {
@@ -73,24 +73,24 @@ GetItemDialogLayout GetItemDialogLayout::Build(const std::string& name, int titl
                                                        : "Animations/Collection/GetStage.json");
 
   // Where the prize stands: a rig and a pet by their feet, a stage's icon by its middle.
-  const float spotY = prize == Prize::Stage ? 110.0f : -70.0f;
+  const float spotY = prize == Prize::Stage ? 150.0f : -14.0f;
   RectTransform* spot = DialogKit::Place("PrizeSpot", panel, {0.5f, 0.5f}, {0, spotY}, {10, 10});
   l.pivot = CollectionDialogKit::WorldPivot(name + "Prize", spot);
   const float scale = prize == Prize::Avatar ? 1.9f : prize == Prize::Pet ? 3.6f : 2.0f;
   l.pivot->SetLocalScale({scale, scale, 1});
 
-  RectTransform* nameRect = DialogKit::Place("Name", panel, {0.5f, 0.5f}, {0, -120}, {kPanelWidth - 96, 70});
+  RectTransform* nameRect = DialogKit::Place("Name", panel, {0.5f, 0.5f}, {0, -76}, {kPanelWidth - 96, 66});
   l.nameText = CollectionDialogKit::Line(nameRect, "", 46, FontFace::Bold);
-  l.conditionText = CollectionDialogKit::ConditionPlate(panel, {0, -200}, {kPanelWidth - 96, 76}, l.conditionPlate);
+  l.conditionText = CollectionDialogKit::ConditionPlate(panel, {0, -152}, {kPanelWidth - 96, 72}, l.conditionPlate);
   l.getCondition = l.conditionPlate->gameObject();
 
-  RectTransform* getRect = DialogKit::Place("Get", panel, {0.5f, 0.0f}, {0, 60}, {kPanelWidth - 96, 110});
+  RectTransform* getRect = DialogKit::Place("Get", panel, {0.5f, 0.0f}, {0, 150}, {kPanelWidth - 96, 110});
   Text* getText = CollectionDialogKit::Line(getRect, UiWords::Get(10308), 72, FontFace::Bold);
   getText->SetColor(DialogStyle::kAccent);
   l.get = getRect->gameObject();
   l.get->SetActive(false);
 
-  RectTransform* videoSpot = DialogKit::Place("VideoSpot", panel, {0.5f, 0.0f}, {0, 48}, {kPanelWidth - 96, 108});
+  RectTransform* videoSpot = DialogKit::Place("VideoSpot", panel, {0.5f, 0.0f}, {0, 150}, {kPanelWidth - 96, 108});
   l.video = DialogKit::MakeButton(videoSpot, UiWords::Get(10405), DialogKit::ButtonStyle::Primary,
                                   {kPanelWidth - 96, 108}, "VideoButton");
   l.videoButton = videoSpot->gameObject();
@@ -100,8 +100,7 @@ GetItemDialogLayout GetItemDialogLayout::Build(const std::string& name, int titl
                                   "CloseButton");
   l.closeButton = closeSpot->gameObject();
   l.closeButton->SetActive(false);
-  RectTransform* declineSpot =
-      DialogKit::Place("NoThanksSpot", l.root->transform(), {0.5f, 0.5f}, {0, -kPanelHeight * 0.5f - 90}, {320, 96});
+  RectTransform* declineSpot = DialogKit::Place("NoThanksSpot", panel, {0.5f, 0.0f}, {0, 40}, {320, 96});
   l.decline = DialogKit::MakeButton(declineSpot, UiWords::Get(10103), DialogKit::ButtonStyle::Secondary, {320, 96},
                                     "NoThanksButton");
   l.nothanks = declineSpot->gameObject();

@@ -15,8 +15,8 @@ class Transform;
 
 // The one layout of the grant dialogs: a title, rays behind the prize, the prize itself (a rig,
 // a pet or a stage's icon, standing in the world on the panel), its name and condition, and
-// along the bottom the video button, the "Get!" mark or the close button; the decline button
-// waits below the panel.
+// along the bottom the video button (or the "Get!" mark) over the decline button, or the close
+// button.
 struct GetItemDialogLayout {
   GameObject* root = nullptr;
   Animator* dialogAnimator = nullptr;

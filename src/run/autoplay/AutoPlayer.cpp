@@ -155,7 +155,7 @@ void AutoPlayer::AnswerDialogs() {
 void AutoPlayer::Update() {
   if (quit_) return;
   AnswerDialogs();
-  if (AnswerCollection()) return;
+  if (AnswerCollection() || VisitGacha()) return;
   if (!GameManager::ExistsInstance()) return;
   GameManager& gm = *GameManager::Instance();
   if (gm.state == GameState::Waiting && !gm.isOpening) {

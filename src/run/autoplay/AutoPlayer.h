@@ -74,6 +74,9 @@ class AutoPlayer : public Behaviour {
   bool PressButtonNamed(const std::string& name);
   // The collection's dialogs and the gacha (AutoPlayerCollection.cpp): true while one is up.
   bool AnswerCollection();
+  // With acceptOffers, on the title screen: off to the gacha while the coins buy a draw; in the
+  // gacha: draws, takes the free coins, and goes back. True while it is busy there.
+  bool VisitGacha();
   bool PressButtonIn(const std::string& scene, const std::string& name);
   void QueueTap(float x, float y);
   float HumanError(float secondsAhead);
@@ -89,7 +92,10 @@ class AutoPlayer : public Behaviour {
   bool planSeen_ = false;
   bool quit_ = false;
   double collectionSince_ = -1.0;
+  double gachaSince_ = -1.0;
   int gachaDraws_ = 0;
+  // The play count at the last visit of the gacha: one visit between two runs.
+  int gachaVisitedAt_ = -1;
 };
 
 }  // namespace wobu

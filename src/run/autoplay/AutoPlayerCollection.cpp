@@ -1,6 +1,8 @@
 // The built-in player in the collection's dialogs and at the gacha.
 #include <string>
 
+#include "collection/gacha/GachaManager.h"
+#include "data/GameDataManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/Scene.h"
@@ -8,7 +10,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/scenes/TransitionManager.h"
 #include "run/autoplay/AutoPlayer.h"
+#include "run/score/GameLogic.h"
+#include "run/score/PointManager.h"
 #include "services/ads/HuvrenAdManager.h"
 #include "services/popup/PopViewQueue.h"
 
@@ -81,6 +87,46 @@ bool AutoPlayer::AnswerCollection() {
       break;
     }
   }
+  return true;
+}
+
+bool AutoPlayer::VisitGacha() {
+  if (!acceptOffers) return false;
+  SceneManager& scenes = SceneManager::Instance();
+  const double now = Time::realtimeSinceStartupAsDouble();
+  if (GachaManager* gacha = scenes.GetSceneByName("Gacha") ? GameObject::FindObjectOfType<GachaManager>() : nullptr) {
+    // The stage form plays by itself; a draw waits for its box.
+    if (!gacha->drawForm || !gacha->drawForm->activeInHierarchy() || gacha->drawing) return true;
+    if (PopViewQueue::Current() || HuvrenAdManager::Instance().videoShowing()) return true;
+    if (gachaSince_ < 0.0) gachaSince_ = now;
+    if (now - gachaSince_ < buttonDelaySeconds || tapFrame_ == Time::frameCount()) return true;
+    gachaSince_ = -1.0;
+    if (PressButtonIn("Gacha", "DrawButton")) {
+      ++gachaDraws_;
+      return true;
+    }
+    if (PressButtonIn("Gacha", "AdRewardButton")) return true;
+    PressButtonIn("Gacha", "BackButton");
+    return true;
+  }
+  if (!GameManager::ExistsInstance()) return false;
+  GameManager& gm = *GameManager::Instance();
+  const GameData& data = GameDataManager::GameData();
+  if (gm.state != GameState::Waiting || gm.isOpening || gachaVisitedAt_ == data.playCount) return false;
+  // Only from the title itself: not while the screen presents what was earned.
+  if (!gm.canvas || !gm.canvas->gameObject()->activeInHierarchy() || OverwrapDialogManager::isShowing() ||
+      DialogManager::isShowing())
+    return false;
+  const bool draws = !GachaManager::GetChooseableDataList(data).empty() &&
+                     PointManager::ownPoint >= GameLogic::GachaCost(data.gachaCount);
+  if (!draws) return false;
+  if (waitingSince_ < 0.0) waitingSince_ = now;
+  if (now - waitingSince_ < buttonDelaySeconds || tapFrame_ == Time::frameCount()) return true;
+  waitingSince_ = -1.0;
+  gachaVisitedAt_ = data.playCount;
+  // The title's shop button, as a player presses it.
+  if (!PressButtonNamed("GachaButton") && TransitionManager::ExistsInstance())
+    TransitionManager::Instance()->LoadScene(GameScenes::Gacha);
   return true;
 }
 
