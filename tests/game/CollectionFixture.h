@@ -42,6 +42,11 @@ class CollectionFixture : public RunFixture {
     return row;
   }
   static std::shared_ptr<PetData> Pet(int avatarId) { return PetDataManager::Instance()->GetPetData(avatarId); }
+  // An egg got the way every caller gets one: the pet's state first, then the record's egg list.
+  static void GetEgg(int avatarId) {
+    PetDataManager::Instance()->SetPetState(Pet(avatarId), PetState::Egging);
+    GameDataManager::GameData().AddEggsAvatar(*Row(avatarId));
+  }
   static bool Loaded(GameScenes scene) { return SceneManager::Instance().GetSceneByName(ToSceneName(scene)) != nullptr; }
   // Runs frames until the scene is loaded (or gone); false when it never happens.
   bool WaitLoaded(GameScenes scene, bool loaded = true, int frames = 1200) {

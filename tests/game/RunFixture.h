@@ -36,6 +36,7 @@
 #include "run/spawner/WobuManager.h"
 #include "services/ads/HuvrenAdManager.h"
 #include "services/analytics/AnalyticsLog.h"
+#include "services/popup/PopViewQueue.h"
 #include "services/remote/RemoteSettings.h"
 #include "support/ScopedDataDir.h"
 
@@ -59,6 +60,8 @@ inline void ResetRunStatics() {
   HuvrenAdManager::Instance().Reset();
   HuvrenAdManager::Instance().SetMode(AdMode::Ready);
   RunHooks::Reset();
+  // A notice a test left open (a failed video's) would cover the next test's screen.
+  PopViewQueue::Clear();
   GameManager::playing = false;
   GameManager::first = true;
   GameManager::runHistory.clear();

@@ -172,11 +172,7 @@ TEST(BrowserVideos, TheLaterVideoTakesAnItemAndAPetComesAsAnEgg) {
 TEST(BrowserEggs, AnEggIsTendedAndOpenedInItsDetail) {
   CollectionFixture f;
   GameData& data = GameDataManager::GameData();
-  PetDataManager& pets = *PetDataManager::Instance();
-  for (int id : {2002, 2003}) {
-    pets.SetPetState(f.Pet(id), PetState::Egging);
-    data.AddEggsAvatar(*f.Row(id));
-  }
+  for (int id : {2002, 2003}) f.GetEgg(id);
   // The egg button's way in: the pet tab on the incubating egg.
   AvatarDialogManager::ShowPetDetail(2002);
   AvatarDialogManager* b = OpenBrowser(f);
@@ -221,11 +217,7 @@ TEST(BrowserEggs, AnEggIsTendedAndOpenedInItsDetail) {
 TEST(BrowserEggs, AnIncubatingEggsEntryCountsDownAndAWaitingOneLiesStill) {
   CollectionFixture f;
   GameData& data = GameDataManager::GameData();
-  PetDataManager& pets = *PetDataManager::Instance();
-  for (int id : {2002, 2003}) {
-    pets.SetPetState(f.Pet(id), PetState::Egging);
-    data.AddEggsAvatar(*f.Row(id));
-  }
+  for (int id : {2002, 2003}) f.GetEgg(id);
   AvatarDialogManager* b = OpenBrowser(f);
   b->OnPet();
   f.h.Frame();

@@ -15,11 +15,7 @@
 namespace wobu::run_test {
 namespace {
 
-// An egg got the way every caller gets one: the state first, then the record's egg list.
-void GetEgg(int avatarId) {
-  PetDataManager::Instance()->SetPetState(CollectionFixture::Pet(avatarId), PetState::Egging);
-  GameDataManager::GameData().AddEggsAvatar(*CollectionFixture::Row(avatarId));
-}
+void GetEgg(int avatarId) { CollectionFixture::GetEgg(avatarId); }
 
 PetState StateOf(int avatarId) { return PetDataManager::GetPetState(*CollectionFixture::Pet(avatarId)); }
 

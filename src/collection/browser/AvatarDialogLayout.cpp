@@ -38,24 +38,7 @@ const Color kTile = Color::FromHex("#F3EBFF");
 const Color kNew = Color::FromHex("#FF5C7A");
 const Color kAccent = DialogStyle::kAccent;
 
-Image* Picture(RectTransform* rt, const char* sprite, Color color, bool raycast = false) {
-  Image* image = rt->gameObject()->AddComponent<Image>();
-  if (sprite) image->SetSprite(Resources::LoadSprite(sprite));
-  image->preserveAspect = true;
-  image->SetColor(color);
-  image->raycastTarget = raycast;
-  return image;
-}
 
-Image* Sliced(RectTransform* rt, const char* sprite, Color color, bool raycast = false) {
-  Image* image = rt->gameObject()->AddComponent<Image>();
-  image->SetSprite(Resources::LoadSprite(sprite));
-  image->type = Image::Type::Sliced;
-  image->border = {44, 44, 44, 44};
-  image->SetColor(color);
-  image->raycastTarget = raycast;
-  return image;
-}
 
 Text* Words(RectTransform* rt, const std::string& words, int size, Color color, FontFace face = FontFace::Bold) {
   Text* text = DialogKit::Label(rt, words, size, color, TextAnchor::MiddleCenter, face);
@@ -74,7 +57,7 @@ void Outlined(Text* text, float d = 2.5f) {
 // A "NEW" pill.
 GameObject* NewBadge(Transform* parent, Vector2 anchor, Vector2 at) {
   RectTransform* badge = DialogKit::Place("New", parent, anchor, at, {78, 38});
-  Sliced(badge, "UI/ButtonFace", kNew);
+  CollectionDialogKit::Sliced(badge, "UI/ButtonFace", kNew);
   RectTransform* label = DialogKit::CreateRect("Label", badge);
   label->Stretch(6, 3, 6, 3);
   Words(label, UiWords::Get(10013), 24, Color::white());
@@ -83,7 +66,7 @@ GameObject* NewBadge(Transform* parent, Vector2 anchor, Vector2 at) {
 
 GameObject* Egg(Transform* parent, Vector2 at, Vector2 size) {
   RectTransform* egg = DialogKit::Place("Egg", parent, {0.5f, 0.5f}, at, size);
-  Picture(egg, nullptr, Color::white());
+  CollectionDialogKit::Picture(egg, nullptr, Color::white());
   auto* animator = egg->gameObject()->AddComponent<Animator>();
   animator->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
   animator->SetController("Animations/Collection/UiEgg.json");
@@ -95,7 +78,7 @@ GameObject* Egg(Transform* parent, Vector2 at, Vector2 size) {
 GameObject* BuildNode(Transform* parent) {
   RectTransform* root = DialogKit::CreateRect("AvatarNode", parent);
   root->SetSizeDelta({kCell, kCell});
-  Image* face = Sliced(root, "UI/Tile", kTile, true);
+  Image* face = CollectionDialogKit::Sliced(root, "UI/Tile", kTile, true);
   face->border = {30, 30, 30, 30};
   auto* button = root->gameObject()->AddComponent<Button>();
   button->targetGraphic = face;
@@ -103,25 +86,25 @@ GameObject* BuildNode(Transform* parent) {
   node->button = button;
   RectTransform* selected = DialogKit::CreateRect("Selected", root);
   selected->Stretch(-6, -6, -6, -6);
-  Image* ring = Sliced(selected, "UI/Tile", kAccent);
+  Image* ring = CollectionDialogKit::Sliced(selected, "UI/Tile", kAccent);
   ring->border = {30, 30, 30, 30};
   // Under the face: the ring shows around it.
   selected->SetAsFirstSibling();
   selected->gameObject()->SetActive(false);
   node->selectedObject = selected->gameObject();
   RectTransform* icon = DialogKit::Place("Icon", root, {0.5f, 0.5f}, {0, 2}, {kCell - 18, kCell - 18});
-  node->icon = Picture(icon, nullptr, Color::white());
+  node->icon = CollectionDialogKit::Picture(icon, nullptr, Color::white());
   RectTransform* secret = DialogKit::Place("Silhouette", root, {0.5f, 0.5f}, {0, 2}, {kCell - 40, kCell - 40});
   Words(secret, "?", 70, Color::white());
   secret->gameObject()->SetActive(false);
   node->silhouetteImage = secret->gameObject();
   RectTransform* lock = DialogKit::Place("Lock", root, {1, 0}, {-6, 6}, {44, 44});
-  Picture(DialogKit::Place("Disc", lock, {0.5f, 0.5f}, {0, 0}, {44, 44}), "UI/Badge", Color::FromHex("#6E6688"));
-  Picture(DialogKit::Place("Glyph", lock, {0.5f, 0.5f}, {0, 0}, {26, 26}), "UI/Icons/Lock", Color::white());
+  CollectionDialogKit::Picture(DialogKit::Place("Disc", lock, {0.5f, 0.5f}, {0, 0}, {44, 44}), "UI/Badge", Color::FromHex("#6E6688"));
+  CollectionDialogKit::Picture(DialogKit::Place("Glyph", lock, {0.5f, 0.5f}, {0, 0}, {26, 26}), "UI/Icons/Lock", Color::white());
   node->lockObject = lock->gameObject();
   RectTransform* video = DialogKit::Place("Video", root, {1, 0}, {-6, 6}, {48, 48});
-  Picture(DialogKit::Place("Disc", video, {0.5f, 0.5f}, {0, 0}, {48, 48}), "UI/Badge", DialogStyle::kPrimary);
-  Picture(DialogKit::Place("Glyph", video, {0.5f, 0.5f}, {0, 0}, {30, 30}), "UI/Icons/Play", Color::white());
+  CollectionDialogKit::Picture(DialogKit::Place("Disc", video, {0.5f, 0.5f}, {0, 0}, {48, 48}), "UI/Badge", DialogStyle::kPrimary);
+  CollectionDialogKit::Picture(DialogKit::Place("Glyph", video, {0.5f, 0.5f}, {0, 0}, {30, 30}), "UI/Icons/Play", Color::white());
   video->gameObject()->SetActive(false);
   node->videoObject = video->gameObject();
   node->newObject = NewBadge(root, {0, 1}, {-8, 10});
@@ -139,15 +122,15 @@ GameObject* BuildRandomButton(Transform* parent) {
   root->SetSizeDelta({kCell, kCell});
   RectTransform* selected = DialogKit::CreateRect("Selected", root);
   selected->Stretch(-6, -6, -6, -6);
-  Sliced(selected, "UI/Tile", kAccent)->border = {30, 30, 30, 30};
+  CollectionDialogKit::Sliced(selected, "UI/Tile", kAccent)->border = {30, 30, 30, 30};
   selected->gameObject()->SetActive(false);
   RectTransform* faceRect = DialogKit::CreateRect("Face", root);
   faceRect->Stretch();
-  Image* face = Sliced(faceRect, "UI/Tile", Color::FromHex("#FFE9C7"), true);
+  Image* face = CollectionDialogKit::Sliced(faceRect, "UI/Tile", Color::FromHex("#FFE9C7"), true);
   face->border = {30, 30, 30, 30};
   auto* button = root->gameObject()->AddComponent<Button>();
   button->targetGraphic = face;
-  Picture(DialogKit::Place("Dice", root, {0.5f, 0.5f}, {0, 16}, {64, 64}), "UI/Icons/Dice", kAccent);
+  CollectionDialogKit::Picture(DialogKit::Place("Dice", root, {0.5f, 0.5f}, {0, 16}, {64, 64}), "UI/Icons/Dice", kAccent);
   Words(DialogKit::Place("Label", root, {0.5f, 0}, {0, 8}, {kCell - 12, 36}), UiWords::Get(10304), 26,
         DialogStyle::kInk);
   auto* random = root->gameObject()->AddComponent<RandomButton>();
@@ -171,7 +154,7 @@ GameObject* BuildListPage(Transform* parent) {
 GameObject* PageDot(Transform* parent, bool on) {
   RectTransform* dot = DialogKit::CreateRect(on ? "PageOn" : "PageOff", parent);
   dot->SetSizeDelta({22, 22});
-  Picture(dot, "UI/Badge", on ? kAccent : Color::FromHex("#D6CCE8"));
+  CollectionDialogKit::Picture(dot, "UI/Badge", on ? kAccent : Color::FromHex("#D6CCE8"));
   return dot->gameObject();
 }
 
@@ -185,12 +168,12 @@ Button* DetailButton(RectTransform* parent, const std::string& name, int wordId,
 // A gauge bar with its text over it; the gauge fills the bar's width.
 GaugeX* Bar(RectTransform* parent, const std::string& name, float y, Text*& text) {
   RectTransform* bar = DialogKit::Place(name, parent, {0.5f, 0}, {0, y}, {440, 40});
-  Sliced(bar, "UI/ButtonFace", Color::FromHex("#E4DBF2"));
+  CollectionDialogKit::Sliced(bar, "UI/ButtonFace", Color::FromHex("#E4DBF2"));
   RectTransform* fill = DialogKit::CreateRect("Fill", bar);
   fill->SetAnchors({0, 0}, {0, 1});
   fill->SetPivot({0, 0.5f});
   fill->SetSizeDelta({440, 0});
-  Sliced(fill, "UI/ButtonFace", kAccent);
+  CollectionDialogKit::Sliced(fill, "UI/ButtonFace", kAccent);
   auto* gauge = bar->gameObject()->AddComponent<GaugeX>();
   gauge->gauge = fill;
   RectTransform* label = DialogKit::CreateRect("Text", bar);
@@ -205,9 +188,9 @@ GameObject* BuildDetail(Transform* parent, float height) {
   root->SetSizeDelta({750, height});
   auto* d = root->gameObject()->AddComponent<AvatarDetail>();
   RectTransform* stage = DialogKit::Place("IconStage", root, {0.5f, 1}, {0, -6}, {250, 250});
-  Sliced(stage, "UI/Tile", kTile)->border = {30, 30, 30, 30};
+  CollectionDialogKit::Sliced(stage, "UI/Tile", kTile)->border = {30, 30, 30, 30};
   RectTransform* icon = DialogKit::Place("Icon", stage, {0.5f, 0.5f}, {0, 0}, {226, 226});
-  d->icon = Picture(icon, nullptr, Color::white());
+  d->icon = CollectionDialogKit::Picture(icon, nullptr, Color::white());
   RectTransform* secret = DialogKit::Place("Silhouette", stage, {0.5f, 0.5f}, {0, 0}, {200, 200});
   Words(secret, "?", 120, Color::white());
   secret->gameObject()->SetActive(false);
@@ -256,7 +239,7 @@ void Tab(RectTransform* row, int wordId, float x, Action click, Text*& count, Ga
   countRect->Stretch(16, 8, 16, 62);
   count = Words(countRect, "0/0", 26, Color::white());
   RectTransform* bar = DialogKit::Place("Selected", spot, {0.5f, 0}, {0, -16}, {150, 10});
-  Sliced(bar, "UI/ButtonFace", kAccent);
+  CollectionDialogKit::Sliced(bar, "UI/ButtonFace", kAccent);
   selected = bar->gameObject();
   badge = NewBadge(spot, {1, 1}, {10, 12});
   tab = spot->gameObject();
@@ -285,10 +268,10 @@ void BuildScene(Scene&) {
   sheet->SetAnchoredPosition({0, 0});
   RectTransform* shadow = DialogKit::CreateRect("Shadow", sheet);
   shadow->Stretch(0, 0, 0, -10);
-  Sliced(shadow, "UI/Soft", DialogStyle::kShadow);
+  CollectionDialogKit::Sliced(shadow, "UI/Soft", DialogStyle::kShadow);
   RectTransform* face = DialogKit::CreateRect("Face", sheet);
   face->Stretch(0, -60, 0, 0);
-  Sliced(face, "UI/Panel", DialogStyle::kPanel, true);
+  CollectionDialogKit::Sliced(face, "UI/Panel", DialogStyle::kPanel, true);
 
   // Tabs.
   RectTransform* tabs = DialogKit::Place("Tabs", sheet, {0.5f, 1}, {0, -22}, {700, 104});

@@ -30,10 +30,8 @@ void AdRewardAvatarDialogManager::Register(SceneManager& scenes) {
 
 void AdRewardAvatarDialogManager::ShowDialog(std::shared_ptr<AvatarData> avatarData, YesCallback yesCallback,
                                              Action callback) {
-  LocalCacheManager::Save<std::shared_ptr<AvatarData>>(AvatarDataTag, std::move(avatarData));
-  LocalCacheManager::Save<YesCallback>(YesCallbackTag, std::move(yesCallback));
-  LocalCacheManager::Save<Action>(CallbackTag, callback ? std::move(callback) : ActionExtensions::EmptyAction());
-  DialogManager::ShowDialog([] { CollectionDialogKit::LoadDialogScene(GameScenes::AdRewardAvatarDialog); });
+  CollectionDialogKit::OpenOffer(GameScenes::AdRewardAvatarDialog, AvatarDataTag, std::move(avatarData), YesCallbackTag,
+                                 std::move(yesCallback), CallbackTag, std::move(callback));
 }
 
 void AdRewardAvatarDialogManager::ShowRow() {

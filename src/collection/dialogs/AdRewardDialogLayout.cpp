@@ -19,14 +19,6 @@ namespace {
 constexpr float kWidth = 620.0f;
 constexpr float kHeight = 860.0f;
 
-Image* Picture(RectTransform* rt, const char* sprite, Color color) {
-  Image* image = rt->gameObject()->AddComponent<Image>();
-  if (sprite) image->SetSprite(Resources::LoadSprite(sprite));
-  image->preserveAspect = true;
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
-}
 
 }  // namespace
 
@@ -39,11 +31,11 @@ AdRewardDialogLayout AdRewardDialogLayout::Build(const std::string& name, int ye
   DialogKit::Title(l.panel, UiWords::Get(10404), 50);
 
   RectTransform* stage = DialogKit::Place("Presentation", l.panel, {0.5f, 0.5f}, {0, 150}, {520, 340});
-  Picture(DialogKit::Place("Rays", stage, {0.5f, 0.5f}, {0, 0}, {460, 460}), "UI/Rays", Color(1, 0.84f, 0.42f, 0.7f));
+  CollectionDialogKit::Picture(DialogKit::Place("Rays", stage, {0.5f, 0.5f}, {0, 0}, {460, 460}), "UI/Rays", Color(1, 0.84f, 0.42f, 0.7f));
   RectTransform* prize = DialogKit::Place("Prize", stage, {0.5f, 0.5f}, {0, 0}, {260, 260});
-  l.prize = Picture(prize, nullptr, Color::white());
+  l.prize = CollectionDialogKit::Picture(prize, nullptr, Color::white());
   RectTransform* burst = DialogKit::Place("Burst", stage, {0.5f, 0.5f}, {0, 0}, {200, 200});
-  Picture(burst, "UI/Ring", Color::FromHex("#FFD56B"));
+  CollectionDialogKit::Picture(burst, "UI/Ring", Color::FromHex("#FFD56B"));
   burst->gameObject()->SetActive(false);
   l.presentation = stage->gameObject()->AddComponent<Animator>();
   l.presentation->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);

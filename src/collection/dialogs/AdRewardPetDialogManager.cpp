@@ -31,10 +31,8 @@ void AdRewardPetDialogManager::Register(SceneManager& scenes) {
 
 void AdRewardPetDialogManager::ShowDialog(std::shared_ptr<AvatarData> avatarData, YesCallback yesCallback,
                                           Action callback) {
-  LocalCacheManager::Save<std::shared_ptr<AvatarData>>(AvatarDataTag, std::move(avatarData));
-  LocalCacheManager::Save<YesCallback>(YesCallbackTag, std::move(yesCallback));
-  LocalCacheManager::Save<Action>(CallbackTag, callback ? std::move(callback) : ActionExtensions::EmptyAction());
-  DialogManager::ShowDialog([] { CollectionDialogKit::LoadDialogScene(GameScenes::AdRewardPetDialog); });
+  CollectionDialogKit::OpenOffer(GameScenes::AdRewardPetDialog, AvatarDataTag, std::move(avatarData), YesCallbackTag,
+                                 std::move(yesCallback), CallbackTag, std::move(callback));
 }
 
 void AdRewardPetDialogManager::ShowRow() {

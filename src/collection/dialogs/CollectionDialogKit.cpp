@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "data/LocalCacheManager.h"
+#include "framework/dialogs/DialogManager.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/widgets/DialogStyle.h"
 
@@ -71,6 +73,22 @@ Transform* CollectionDialogKit::WorldPivot(const std::string& name, RectTransfor
   return go->transform();
 }
 
+void CollectionDialogKit::OpenAnnouncement(GameScenes scene, const std::string& rowTag, std::shared_ptr<AvatarData> row,
+                                           const std::string& callbackTag, Action callback) {
+  LocalCacheManager::Save<std::shared_ptr<AvatarData>>(rowTag, std::move(row));
+  LocalCacheManager::Save<Action>(callbackTag, callback ? std::move(callback) : ActionExtensions::EmptyAction());
+  OverwrapDialogManager::ShowDialog([scene] { LoadDialogScene(scene); });
+}
+
+void CollectionDialogKit::OpenOffer(GameScenes scene, const std::string& rowTag, std::shared_ptr<AvatarData> row,
+                                    const std::string& yesTag, std::function<void(std::function<void(bool)>)> yes,
+                                    const std::string& callbackTag, Action callback) {
+  LocalCacheManager::Save<std::shared_ptr<AvatarData>>(rowTag, std::move(row));
+  LocalCacheManager::Save<std::function<void(std::function<void(bool)>)>>(yesTag, std::move(yes));
+  LocalCacheManager::Save<Action>(callbackTag, callback ? std::move(callback) : ActionExtensions::EmptyAction());
+  DialogManager::ShowDialog([scene] { LoadDialogScene(scene); });
+}
+
 void CollectionDialogKit::LoadDialogScene(GameScenes scene) {
   if (TransitionManager::ExistsInstance()) {
     TransitionManager::Instance()->LoadSceneAdditive(scene, SceneType::Default);
@@ -102,6 +120,31 @@ void CollectionDialogKit::UnloadDialogScene(GameScenes scene, Action then) {
   }
 }
 
+Image* CollectionDialogKit::Picture(RectTransform* rect, std::shared_ptr<Sprite> sprite, Color color) {
+  Image* image = rect->gameObject()->AddComponent<Image>();
+  image->SetSprite(std::move(sprite));
+  image->preserveAspect = true;
+  image->SetColor(color);
+  image->raycastTarget = false;
+  return image;
+}
+
+Image* CollectionDialogKit::Picture(RectTransform* rect, const char* spritePath, Color color, bool raycast) {
+  Image* image = Picture(rect, spritePath ? Resources::LoadSprite(spritePath) : nullptr, color);
+  image->raycastTarget = raycast;
+  return image;
+}
+
+Image* CollectionDialogKit::Sliced(RectTransform* rect, const char* spritePath, Color color, bool raycast) {
+  Image* image = rect->gameObject()->AddComponent<Image>();
+  image->SetSprite(Resources::LoadSprite(spritePath));
+  image->type = Image::Type::Sliced;
+  image->border = {44, 44, 44, 44};
+  image->SetColor(color);
+  image->raycastTarget = raycast;
+  return image;
+}
+
 void CollectionDialogKit::SetIcon(Image* image, const AvatarData& row, bool silhouette) {
   if (!image) return;
   image->SetSprite(AvatarDataAssets::GetIcon(row));
@@ -129,12 +172,7 @@ Color CollectionDialogKit::PlateHidden() { return Color(0, 0, 0, 0); }
 
 Text* CollectionDialogKit::ConditionPlate(RectTransform* panel, Vector2 position, Vector2 size, Image*& plate) {
   RectTransform* rt = DialogKit::Place("ConditionPlate", panel, {0.5f, 0.5f}, position, size);
-  plate = rt->gameObject()->AddComponent<Image>();
-  plate->SetSprite(Resources::LoadSprite("UI/ButtonFace"));
-  plate->type = Image::Type::Sliced;
-  plate->border = {44, 44, 44, 44};
-  plate->SetColor(PlateNormal());
-  plate->raycastTarget = false;
+  plate = Sliced(rt, "UI/ButtonFace", PlateNormal());
   RectTransform* textRect = DialogKit::CreateRect("ConditionText", rt);
   textRect->Stretch(28, 8, 28, 8);
   Text* text = Line(textRect, "", 32);

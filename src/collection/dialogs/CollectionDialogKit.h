@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/ActionExtensions.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -50,12 +52,27 @@ class CollectionDialogKit {
   static void MoveToOverDialog(GameObject* go, int sortingOrder = 10);
   static int OverDialogLayerIndex();
 
+  // Stores a grant's row and close callback under the dialog's tags and opens it through the
+  // announcement queue; an offer also stores its "yes" and opens through the ordinary queue.
+  static void OpenAnnouncement(GameScenes scene, const std::string& rowTag, std::shared_ptr<AvatarData> row,
+                               const std::string& callbackTag, Action callback);
+  static void OpenOffer(GameScenes scene, const std::string& rowTag, std::shared_ptr<AvatarData> row,
+                        const std::string& yesTag, std::function<void(std::function<void(bool)>)> yes,
+                        const std::string& callbackTag, Action callback);
+
   // Loads a dialog scene on top (through the scene switcher when there is one) and unloads it.
   static void LoadDialogScene(GameScenes scene);
   static void UnloadDialogScene(GameScenes scene);
   // Unloads it and runs `then` once it is gone (a grant's callback may open the same dialog
   // again). The wait belongs to the scene switcher, which outlives the dialog.
   static void UnloadDialogScene(GameScenes scene, Action then);
+
+  // A picture filling `rect` (kept in its proportions), out of the tap test unless `raycast`; by
+  // resource path or sprite.
+  static Image* Picture(RectTransform* rect, const char* spritePath, Color color, bool raycast = false);
+  static Image* Picture(RectTransform* rect, std::shared_ptr<Sprite> sprite, Color color = Color::white());
+  // A nine-sliced picture (the kit's rounded shapes, a 44-unit border).
+  static Image* Sliced(RectTransform* rect, const char* spritePath, Color color, bool raycast = false);
 
   // The row's icon as a UI image filling `rect`; a silhouette is the icon in black.
   static Image* Icon(RectTransform* rect, const AvatarData& row, bool silhouette = false);

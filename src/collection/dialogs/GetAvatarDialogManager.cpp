@@ -46,9 +46,8 @@ void GetAvatarDialogManager::Register(SceneManager& scenes) {
 }
 
 void GetAvatarDialogManager::ShowDialog(std::shared_ptr<AvatarData> avatarData, Action callback) {
-  LocalCacheManager::Save<std::shared_ptr<AvatarData>>(AvatarDataTag, std::move(avatarData));
-  LocalCacheManager::Save<Action>(CallbackTag, callback ? std::move(callback) : ActionExtensions::EmptyAction());
-  OverwrapDialogManager::ShowDialog([] { CollectionDialogKit::LoadDialogScene(GameScenes::GetAvatarDialog); });
+  CollectionDialogKit::OpenAnnouncement(GameScenes::GetAvatarDialog, AvatarDataTag, std::move(avatarData), CallbackTag,
+                                        std::move(callback));
 }
 
 bool GetAvatarDialogManager::IsFree(const AvatarData& row) {

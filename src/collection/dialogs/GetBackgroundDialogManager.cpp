@@ -35,9 +35,8 @@ void GetBackgroundDialogManager::Register(SceneManager& scenes) {
 }
 
 void GetBackgroundDialogManager::ShowDialog(std::shared_ptr<AvatarData> avatarData, Action callback) {
-  LocalCacheManager::Save<std::shared_ptr<AvatarData>>(AvatarDataTag, std::move(avatarData));
-  LocalCacheManager::Save<Action>(CallbackTag, callback ? std::move(callback) : ActionExtensions::EmptyAction());
-  OverwrapDialogManager::ShowDialog([] { CollectionDialogKit::LoadDialogScene(GameScenes::GetBackgroundDialog); });
+  CollectionDialogKit::OpenAnnouncement(GameScenes::GetBackgroundDialog, AvatarDataTag, std::move(avatarData), CallbackTag,
+                                        std::move(callback));
 }
 
 void GetBackgroundDialogManager::Start() {

@@ -21,14 +21,6 @@ constexpr float kPanelWidth = 640.0f;
 constexpr float kPanelHeight = 960.0f;
 const Color kGold = Color::FromHex("#FFD56B");
 
-Image* Picture(RectTransform* rt, const std::shared_ptr<Sprite>& sprite, Color color) {
-  Image* image = rt->gameObject()->AddComponent<Image>();
-  image->SetSprite(sprite);
-  image->preserveAspect = true;
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
-}
 
 std::shared_ptr<Sprite> GiftSprite() {
   ArtLibrary& art = ArtLibrary::Shared();
@@ -53,19 +45,19 @@ GetItemDialogLayout GetItemDialogLayout::Build(const std::string& name, int titl
   // The prize's stage: rays behind, the box (avatars), a burst when it opens.
   RectTransform* stage = DialogKit::Place("Presentation", panel, {0.5f, 0.5f}, {0, 150}, {560, 450});
   RectTransform* rays = DialogKit::Place("Rays", stage, {0.5f, 0.5f}, {0, 0}, {560, 560});
-  Picture(rays, Resources::LoadSprite("UI/Rays"), Color(kGold.r, kGold.g, kGold.b, 0));
+  CollectionDialogKit::Picture(rays, Resources::LoadSprite("UI/Rays"), Color(kGold.r, kGold.g, kGold.b, 0));
   if (prize == Prize::Avatar) {
     RectTransform* box = DialogKit::Place("GiftBox", stage, {0.5f, 0.5f}, {0, -40}, {240, 240});
     RectTransform* glow = DialogKit::Place("Glow", box, {0.5f, 0.5f}, {0, 0}, {320, 320});
-    Picture(glow, Resources::LoadSprite("UI/Badge"), Color(1, 0.93f, 0.6f, 0.6f));
+    CollectionDialogKit::Picture(glow, Resources::LoadSprite("UI/Badge"), Color(1, 0.93f, 0.6f, 0.6f));
     RectTransform* art = DialogKit::Place("Art", box, {0.5f, 0.5f}, {0, 0}, {240, 240});
-    Picture(art, GiftSprite(), Color::white());
+    CollectionDialogKit::Picture(art, GiftSprite(), Color::white());
     l.giftGlow = glow->gameObject()->AddComponent<Animator>();
     l.giftGlow->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);
     l.giftGlow->SetController("Animations/Collection/GiftGlow.json");
   }
   RectTransform* burst = DialogKit::Place("Burst", stage, {0.5f, 0.5f}, {0, -20}, {200, 200});
-  Picture(burst, Resources::LoadSprite("UI/Ring"), kGold);
+  CollectionDialogKit::Picture(burst, Resources::LoadSprite("UI/Ring"), kGold);
   burst->gameObject()->SetActive(false);
   l.presentation = stage->gameObject()->AddComponent<Animator>();
   l.presentation->SetUpdateMode(AnimatorUpdateMode::UnscaledTime);

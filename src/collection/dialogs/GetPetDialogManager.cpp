@@ -43,9 +43,8 @@ void GetPetDialogManager::Register(SceneManager& scenes) {
 }
 
 void GetPetDialogManager::ShowDialog(std::shared_ptr<AvatarData> avatarData, Action callback) {
-  LocalCacheManager::Save<std::shared_ptr<AvatarData>>(AvatarDataTag, std::move(avatarData));
-  LocalCacheManager::Save<Action>(CallbackTag, callback ? std::move(callback) : ActionExtensions::EmptyAction());
-  OverwrapDialogManager::ShowDialog([] { CollectionDialogKit::LoadDialogScene(GameScenes::GetPetDialog); });
+  CollectionDialogKit::OpenAnnouncement(GameScenes::GetPetDialog, AvatarDataTag, std::move(avatarData), CallbackTag,
+                                        std::move(callback));
 }
 
 void GetPetDialogManager::Start() {

@@ -100,14 +100,6 @@ Text* Label(RectTransform* rt, const std::string& words, int size, Color color, 
   return text;
 }
 
-Image* Picture(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color color = Color::white()) {
-  Image* image = rt->gameObject()->AddComponent<Image>();
-  image->SetSprite(std::move(sprite));
-  image->preserveAspect = true;
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
-}
 
 // The button's own label moves to its top half; the returned rectangle is the bottom half.
 RectTransform* TwoLineButton(Button* button) {
@@ -198,7 +190,7 @@ void BuildCoins(Transform* ui, GachaManager& m) {
   back->border = {44, 44, 44, 44};
   back->SetColor(Color(0, 0, 0, 0.32f));
   back->raycastTarget = false;
-  Picture(DialogKit::Place("Coin", panel, {0, 0.5f}, {12, 0}, {64, 64}), Resources::LoadSprite("UI/Coin"));
+  CollectionDialogKit::Picture(DialogKit::Place("Coin", panel, {0, 0.5f}, {12, 0}, {64, 64}), Resources::LoadSprite("UI/Coin"));
   RectTransform* number = DialogKit::Place("PointText", panel, {1, 0.5f}, {-22, 0}, {160, 70});
   auto* countUp = number->gameObject()->AddComponent<TextWithCountUpInt>();
   RunUi::StyleLabel(countUp, "0", 44, Color::white(), true, 3.0f, kOutline, TextAnchor::MiddleRight);
@@ -232,7 +224,7 @@ void BuildDrawForm(Transform* ui, GachaManager& m) {
   Button* draw = DialogKit::MakeButton(drawSpot, UiWords::Get(10201), DialogKit::ButtonStyle::Accent, {320, 150},
                                        "DrawButton");
   RectTransform* price = TwoLineButton(draw);
-  Picture(DialogKit::Place("Coin", price, {0.5f, 0.5f}, {-62, 0}, {48, 48}), Resources::LoadSprite("UI/Coin"));
+  CollectionDialogKit::Picture(DialogKit::Place("Coin", price, {0.5f, 0.5f}, {-62, 0}, {48, 48}), Resources::LoadSprite("UI/Coin"));
   RectTransform* priceRect = DialogKit::Place("Price", price, {0.5f, 0.5f}, {40, 0}, {140, 56});
   m.priceText = Label(priceRect, "0", 40, Color::white(), 2);
   m.priceText->alignment = TextAnchor::MiddleLeft;
@@ -288,7 +280,7 @@ void BuildStageForm(Transform* ui, GachaManager& m) {
   form->Stretch();
   m.stageForm = form->gameObject();
   RectTransform* rays = DialogKit::Place("Rays", form, {0.5f, 0.5f}, {95, -160}, {700, 700});
-  Picture(rays, Resources::LoadSprite("UI/Rays"), Color(1, 0.9f, 0.55f, 0));
+  CollectionDialogKit::Picture(rays, Resources::LoadSprite("UI/Rays"), Color(1, 0.9f, 0.55f, 0));
   RectTransform* banner = DialogKit::Place("Banner", form, {0.5f, 1}, {0, -160}, {640, 130});
   Label(banner, UiWords::Get(10206), 80, Color::FromHex("#FFE27A"), 6);
   RectTransform* card = DialogKit::Place("Card", form, {0.5f, 0}, {0, 120}, {660, 250});
