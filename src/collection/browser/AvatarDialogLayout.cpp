@@ -6,6 +6,7 @@
 #include "collection/browser/AvatarSafeArea.h"
 #include "collection/browser/RandomButton.h"
 #include "collection/dialogs/CollectionDialogKit.h"
+#include "collection/dialogs/GetAvatarDialogCamera.h"
 #include "collection/dialogs/GetAvatarLaterAdButton.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
@@ -252,6 +253,7 @@ void BuildScene(Scene&) {
   camera->SetOrthographicSize(6.67f);
   camera->SetDepth(CollectionDialogKit::kBrowserCameraDepth);
   camera->SetClearFlags(CameraClearFlags::Nothing);
+  cameraGo->AddComponent<GetAvatarDialogCamera>()->targetCamera = camera;
   GameObject* root = DialogKit::CreateCanvas("AvatarDialog", DialogStyle::kDialogOrder);
   auto* canvas = root->GetComponent<Canvas>();
   canvas->renderMode = CanvasRenderMode::ScreenSpaceCamera;

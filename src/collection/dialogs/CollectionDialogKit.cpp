@@ -1,6 +1,7 @@
 #include "collection/dialogs/CollectionDialogKit.h"
 
 #include "collection/AvatarDataAssets.h"
+#include "collection/dialogs/GetAvatarDialogCamera.h"
 #include "data/tables/AvatarData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -40,6 +41,7 @@ CameraDialogFrame CollectionDialogKit::BuildCameraDialog(const std::string& name
   camera->SetOrthographicSize(6.67f);
   camera->SetDepth(depth);
   camera->SetClearFlags(CameraClearFlags::Nothing);
+  cameraGo->AddComponent<GetAvatarDialogCamera>()->targetCamera = camera;
   out.camera = camera;
   out.frame = DialogKit::BuildDialog(name, sortingOrder, panelSize);
   Canvas* canvas = out.frame.root->GetComponent<Canvas>();
