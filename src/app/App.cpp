@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/PlatformOptions.h"
 #include "app/SceneRegistry.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
@@ -73,7 +74,10 @@ int App::Run() {
 }
 
 void App::ApplyServiceOptions() {
+  ApplyPlatformOptions(options_);
   HuvrenAdManager::Instance().SetMode(ParseAdMode(options_.ads).value_or(AdMode::Ready));
+  HuvrenAdManager::Instance().pacing().SetMode(
+      ParseInterstitialMode(options_.interstitials).value_or(InterstitialMode::Capped));
   MarReceive::GetInstance().SetChannelName(options_.channel);
   RemoteSettings& remote = RemoteSettings::Instance();
   for (const std::string& text : options_.remote) {

@@ -55,6 +55,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                  "SaveFailedDialogPreview, ReviewViewPreview, LeaderboardPreview)");
   app.add_option("--ads", options.ads, "How every rewarded video answers: ready, noready, nonet, fail, cancel")
       ->check(CLI::IsMember({"ready", "noready", "nonet", "fail", "cancel"}));
+  app.add_option("--interstitials", options.interstitials,
+                 "Which interstitial requests are filled: capped (default: paced as an ad network paces "
+                 "them), always, never")
+      ->check(CLI::IsMember({"always", "capped", "never"}));
   app.add_option("--remote", options.remote, "Set a remote setting, KEY=VALUE (repeatable; wins over remote_settings.json)")
       ->check([](const std::string& text) -> std::string {
         const auto eq = text.find('=');
@@ -98,6 +102,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                                                     : "unknown language \"" + text + "\"; use " +
                                                           DeviceLanguage::OptionNames;
       });
+  std::vector<std::string> timeServers;
+  app.add_option("--time-server", timeServers,
+                 "Time server for the clock check, HOST[:PORT] (give it twice for a first and a second; "
+                 "default: two public SNTP servers)")
+      ->check([](const std::string& text) -> std::string {
+        std::string error;
+        return TimeServer::Parse(text, &error) ? "" : "\"" + text + "\": " + error;
+      });
+  app.add_flag("--offline", options.offline, "Behave as a device without any network (the clock check says OffLine)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -133,6 +146,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   if (!size.empty()) ParseSize(size, options.width, options.height);
   if (!language.empty()) options.language = DeviceLanguage::FromOptionName(language);
   if (options.noRender) options.headless = true;
+  if (timeServers.size() > 2) {
+    std::cerr << "wobu: --time-server is given at most twice (a first and a second server)\n";
+    return 2;
+  }
+  for (const std::string& text : timeServers) options.timeServers.push_back(*TimeServer::Parse(text));
   if (app.count("--frames") > 0 && options.frames < 0) {
     std::cerr << "wobu: --frames must not be negative\n";
     return 2;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/time/TimeServer.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace wobu {
@@ -19,6 +20,7 @@ struct AppOptions {
   std::string dataDir;
   std::string startScene;
   std::string ads = "ready";
+  std::string interstitials = "capped";  // always | capped | never
   std::vector<std::string> remote;
   std::string channel = "1000";
   // Window size in points, or the offscreen target in pixels when headless.
@@ -42,6 +44,9 @@ struct AppOptions {
   std::vector<Tap> tapAt;
   // The device language to report instead of the environment's (a stored choice still wins).
   std::optional<SystemLanguage> language;
+  // The time servers the clock check asks (one or two; empty: the built-in pair).
+  std::vector<TimeServer> timeServers;
+  bool offline = false;  // the device reports no network
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.

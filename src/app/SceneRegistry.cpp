@@ -5,6 +5,7 @@
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
+#include "app/RunPreviewScene.h"
 #include "collection/CollectionScenes.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
@@ -31,6 +32,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterDialogPreviewScenes(scenes);
   RegisterCollectionPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
+  RegisterRunPreviewScenes(scenes);
 }
 
 }  // namespace wobu

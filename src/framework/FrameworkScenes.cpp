@@ -9,6 +9,8 @@
 #include "framework/dialogs/SaveFailedDialogScene.h"
 #include "framework/fade/FadeManager.h"
 #include "data/SpreadsheetDataManager.h"
+#include "data/notifications/LocalNotificationManager.h"
+#include "data/time/TimeValidator.h"
 #include "framework/input/BackButtonManager.h"
 #include "framework/localization/LanguageManager.h"
 #include "framework/popup/PopViewPresenter.h"
@@ -43,6 +45,9 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
     root.AddComponent<FadeManager>();
     root.AddComponent<URemoteManager>();
     root.AddComponent<GameCenterManager>();
+    // The clock check and the reminder follow the app in and out of the background.
+    root.AddComponent<TimeValidator>();
+    root.AddComponent<LocalNotificationManager>();
     // The publisher's message pop-ups and the advertising overlay, above every scene.
     root.AddComponent<PopViewPresenter>();
     root.AddComponent<AdOverlay>();

@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "framework/FrameworkScenes.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/dialogs/GamePause.h"
 #include "framework/settings/WobuSettings.h"
 #include "framework/startup/InitializeGameSettings.h"
 #include "run/blocks/Wobu.h"
@@ -59,6 +60,9 @@ inline void ResetRunStatics() {
   OverwrapDialogManager::ResetAll();
   HuvrenAdManager::Instance().Reset();
   HuvrenAdManager::Instance().SetMode(AdMode::Ready);
+  HuvrenAdManager::Instance().pacing().SetMode(InterstitialMode::Capped);
+  GamePause::Reset();
+  AnalyticsLog::Instance().ClearRecorded();
   RunHooks::Reset();
   // A notice a test left open (a failed video's) would cover the next test's screen.
   PopViewQueue::Clear();

@@ -190,7 +190,7 @@ void BuildCoins(Transform* ui, GachaManager& m) {
   back->border = {44, 44, 44, 44};
   back->SetColor(Color(0, 0, 0, 0.32f));
   back->raycastTarget = false;
-  CollectionDialogKit::Picture(DialogKit::Place("Coin", panel, {0, 0.5f}, {12, 0}, {64, 64}), Resources::LoadSprite("UI/Coin"));
+  CollectionDialogKit::Picture(DialogKit::Place("Coin", panel, {0, 0.5f}, {12, 0}, {64, 64}), Resources::LoadSprite("UI/Icons/Coin"));
   RectTransform* number = DialogKit::Place("PointText", panel, {1, 0.5f}, {-22, 0}, {160, 70});
   auto* countUp = number->gameObject()->AddComponent<TextWithCountUpInt>();
   RunUi::StyleLabel(countUp, "0", 44, Color::white(), true, 3.0f, kOutline, TextAnchor::MiddleRight);
@@ -224,7 +224,7 @@ void BuildDrawForm(Transform* ui, GachaManager& m) {
   Button* draw = DialogKit::MakeButton(drawSpot, UiWords::Get(10201), DialogKit::ButtonStyle::Accent, {320, 150},
                                        "DrawButton");
   RectTransform* price = TwoLineButton(draw);
-  CollectionDialogKit::Picture(DialogKit::Place("Coin", price, {0.5f, 0.5f}, {-62, 0}, {48, 48}), Resources::LoadSprite("UI/Coin"));
+  CollectionDialogKit::Picture(DialogKit::Place("Coin", price, {0.5f, 0.5f}, {-62, 0}, {48, 48}), Resources::LoadSprite("UI/Icons/Coin"));
   RectTransform* priceRect = DialogKit::Place("Price", price, {0.5f, 0.5f}, {40, 0}, {140, 56});
   m.priceText = Label(priceRect, "0", 40, Color::white(), 2);
   m.priceText->alignment = TextAnchor::MiddleLeft;

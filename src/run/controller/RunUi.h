@@ -26,6 +26,8 @@ class RunUi {
  public:
   static constexpr float kReferenceWidth = 750.0f;
   static constexpr float kReferenceHeight = 1334.0f;
+  // The run's top bar (the score, the coins) reaches this far down from the top of the screen.
+  static constexpr float kTopBarHeight = 255.0f;
 
   // A screen-space overlay canvas at `sortingOrder`, scaled from the reference (blending width
   // and height, so very tall and very wide screens both keep the layout inside).
