@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/PlatformOptions.h"
+#include "app/ReferenceFrame.h"
 #include "app/SceneRegistry.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
@@ -49,6 +50,7 @@ int App::Run() {
     Log::Error("Nothing can be drawn here; --headless draws offscreen.");
     return 1;
   }
+  if (options_.safeArea) Screen::SetSafeAreaInsets(*options_.safeArea);
   AudioModuleOptions audio;
   audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
   engine_->AddModule(std::make_unique<AudioModule>(audio));
@@ -96,9 +98,7 @@ void App::PressBackKeys(int64_t frame) {
 void App::TapAt(int64_t frame) {
   for (const AppOptions::Tap& tap : options_.tapAt) {
     if (tap.frame != frame && tap.frame + 1 != frame) continue;
-    // The reference frame spans the game area; screen points have their origin bottom left.
-    const Vector2 point{tap.x / 750.0f * static_cast<float>(Screen::width()),
-                        (1.0f - tap.y / 1334.0f) * static_cast<float>(Screen::height())};
+    const Vector2 point = ReferenceFrame::ToScreen(tap.x, tap.y, Screen::width(), Screen::height());
     const auto type = tap.frame == frame ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
     engine_->input().Queue({type, point, KeyCode::None});
   }

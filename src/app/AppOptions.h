@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/time/TimeServer.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace wobu {
@@ -47,6 +48,8 @@ struct AppOptions {
   // The time servers the clock check asks (one or two; empty: the built-in pair).
   std::vector<TimeServer> timeServers;
   bool offline = false;  // the device reports no network
+  // Insets of the screen to keep clear, as a notched phone reports them (output pixels).
+  std::optional<SafeAreaInsets> safeArea;
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.
@@ -54,6 +57,9 @@ bool ParseSize(const std::string& text, int& width, int& height);
 
 // "120:375,900" into a tap; false when malformed or outside the reference frame.
 bool ParseTap(const std::string& text, AppOptions::Tap& tap);
+
+// "88,0,68,0" (top, right, bottom, left) into insets (each 0..8192); false when malformed.
+bool ParseSafeArea(const std::string& text, SafeAreaInsets& insets);
 
 // Parses argv. Returns the exit status to leave with (0 after --help or --version, 2 for a bad
 // option, with the message already printed), or nothing to go on and run the game.

@@ -6,6 +6,7 @@
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
 #include "app/RunPreviewScene.h"
+#include "app/WidgetPreviewScene.h"
 #include "collection/CollectionScenes.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterCollectionPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);
+  RegisterWidgetPreviewScene(scenes);
 }
 
 }  // namespace wobu

@@ -15,12 +15,15 @@
 #include "framework/localization/LanguageManager.h"
 #include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
+#include "framework/screen/ResolutionAdjustment.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/loading/LoadingViewTemplates.h"
 #include "framework/widgets/touch/TouchEffectManager.h"
 #include "services/HuvrenManager.h"
 #include "services/leaderboard/GameCenterManager.h"
 #include "services/remote/URemoteManager.h"
+#include "services/sharing/ScreenShotManager.h"
+#include "services/sharing/ShareManager.h"
 
 namespace wobu {
 
@@ -53,6 +56,11 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
     root.AddComponent<AdOverlay>();
     // The effect under every tap, over every screen and dialog.
     TouchEffectManager::Install(root.transform());
+    // Measures the device once per run and lowers the drawing resolution of a slow one.
+    root.AddComponent<ResolutionAdjustment>();
+    // Pictures of the screen and sharing them, for every screen that offers it.
+    root.AddComponent<ScreenShotManager>();
+    root.AddComponent<ShareManager>();
   });
 }
 

@@ -74,3 +74,34 @@ TEST(AppRenderOptionsTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
 
 }  // namespace
 }  // namespace wobu
+
+namespace wobu {
+namespace {
+
+// The widget preview on a tall, notched phone: its top bar keeps below the notch.
+TEST(AppRenderOptionsTest, TheWidgetPreviewKeepsItsPanelsInsideTheSafeArea) {
+  auto run = [](std::vector<std::string> extra) {
+    test::TempDir dir;
+    AppOptions o;
+    std::vector<std::string> args = {"--headless", "--scene", "WidgetPreview", "--frames", "30", "--size", "1080x2340",
+                                     "--seed", "1", "--data-dir", dir.str(), "--screenshot", dir.File("shot.png")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(test::ParseArgs(args, o), std::nullopt);
+    EXPECT_EQ(App(o).Run(), 0);
+    return Texture::LoadFromFile(dir.File("shot.png"));
+  };
+  // Where the coin pill's top edge lies without insets: 36 canvas units (52 px) below the top.
+  auto plain = run({});
+  auto notched = run({"--safe-area", "88,0,68,0"});
+  ASSERT_TRUE(plain && notched);
+  auto pill = [](const Texture& t, int fromTop) {
+    const Color c = t.GetPixel(150, t.height() - 1 - fromTop);
+    return c.r < 0.6f && c.g < 0.7f;  // the dark pill over the light sky
+  };
+  EXPECT_TRUE(pill(*plain, 70));
+  EXPECT_FALSE(pill(*notched, 70));
+  EXPECT_TRUE(pill(*notched, 70 + 88));
+}
+
+}  // namespace
+}  // namespace wobu

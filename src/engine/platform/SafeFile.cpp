@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 namespace wobu {
@@ -32,6 +33,39 @@ bool WriteAll(int fd, const std::string& text) {
     left -= static_cast<size_t>(n);
   }
   return true;
+}
+
+
+// A new, exclusively created and flushed temporary file in the folder `dir`; its name, or empty.
+std::string WriteTemporaryIn(int dir, std::string_view bytes, std::string* error) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string name = ".wobu-" + std::to_string(random()) + std::to_string(random()) + ".part";
+    const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      FailErrno(error, name);
+      return {};
+    }
+    bool ok = WriteAll(fd, std::string(bytes));
+    if (ok) {
+      int rc;
+      while ((rc = ::fsync(fd)) != 0 && errno == EINTR) {
+      }
+      ok = rc == 0;
+    }
+    const int writeErrno = errno;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+      ::unlinkat(dir, name.c_str(), 0);
+      errno = writeErrno;
+      FailErrno(error, name);
+      return {};
+    }
+    return name;
+  }
+  Fail(error, "no free temporary name");
+  return {};
 }
 
 }  // namespace
@@ -95,6 +129,43 @@ bool SafeFile::Replace(const std::string& path, const std::string& text, std::st
     return FailErrno(error, path);
   }
   return true;
+}
+
+std::string SafeFile::CreateNew(const std::string& folder, const std::string& stem, const std::string& extension,
+                                std::string_view bytes, std::string* error) {
+  // The folder itself, refusing a link in its last step; every name below is taken relative to it.
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0) {
+    FailErrno(error, folder);
+    return {};
+  }
+  const std::string temporary = WriteTemporaryIn(dir, bytes, error);
+  std::string made;
+  for (int n = 1; !temporary.empty() && n < 1000; ++n) {
+    const std::string name = stem + (n == 1 ? "" : " (" + std::to_string(n) + ")") + extension;
+    // A hard link never replaces what is there; a taken name is passed over.
+    if (::linkat(dir, temporary.c_str(), dir, name.c_str(), 0) == 0) {
+      made = (std::filesystem::path(folder) / name).string();
+      break;
+    }
+    if (errno == EEXIST) continue;
+    // File systems without hard links: a rename that refuses to replace.
+    if (::renameat2(dir, temporary.c_str(), dir, name.c_str(), RENAME_NOREPLACE) == 0) {
+      made = (std::filesystem::path(folder) / name).string();
+      break;
+    }
+    if (errno == EEXIST) continue;
+    FailErrno(error, folder + "/" + name);
+    break;
+  }
+  if (!temporary.empty()) ::unlinkat(dir, temporary.c_str(), 0);
+  if (!made.empty()) {
+    ::fsync(dir);
+  } else if (!temporary.empty() && error && error->empty()) {
+    *error = "every name is taken in " + folder;
+  }
+  ::close(dir);
+  return made;
 }
 
 }  // namespace wobu

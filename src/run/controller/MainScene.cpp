@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LanguageManager.h"
+#include "framework/screen/SafeArea.h"
 #include "framework/widgets/DialogKit.h"
 #include "run/blocks/FlyingObject.h"
 #include "run/blocks/WobuTemplates.h"
@@ -245,7 +246,8 @@ void BuildScene(Scene&) {
   highClearance->canvas = canvas;
   highClearance->barHeight = RunUi::kTopBarHeight;
   highClearance->markerTop = kMarkerTop;
-  Transform* ui = canvas->transform();
+  // Everything of the screen's UI keeps clear of a phone's notch and home bar.
+  Transform* ui = SafeArea::Create(canvas->transform());
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   Ref<GameManager> gm = manager;
 

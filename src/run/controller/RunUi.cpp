@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/screen/CanvasFitter.h"
 
 namespace wobu {
 
@@ -39,6 +40,8 @@ Canvas* RunUi::MakeCanvas(const std::string& name, int sortingOrder, Transform* 
   auto* scaler = go->AddComponent<CanvasScaler>();
   scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
   scaler->matchWidthOrHeight = 0.5f;
+  // A screen taller than 16 : 9 keeps the width and gains height, so nothing is cut at the sides.
+  go->AddComponent<CanvasFitter>();
   return canvas;
 }
 

@@ -30,7 +30,8 @@ class RunUi {
   static constexpr float kTopBarHeight = 255.0f;
 
   // A screen-space overlay canvas at `sortingOrder`, scaled from the reference (blending width
-  // and height, so very tall and very wide screens both keep the layout inside).
+  // and height; on screens taller than 16 : 9 it follows the width, so nothing is cut at the
+  // sides and the layout gains height).
   static Canvas* MakeCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
   // A rectangle anchored at `anchor` of its parent (0..1), `position` from there, of `size`.
   static RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size);

@@ -1,7 +1,10 @@
 #include "run/controller/TopBarClearance.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -25,9 +28,11 @@ Template TopBarClearance::Wrap(Template marker, Camera* camera, Canvas* canvas, 
 void TopBarClearance::LateUpdate() {
   Transform* marker = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
   if (!marker || !camera || !canvas) return;
-  // An overlay canvas lies in screen pixels, letterbox included.
+  // An overlay canvas lies in screen pixels, letterbox included; the bar sits below a phone's notch.
   const auto* area = static_cast<const RectTransform*>(canvas->transform());
-  const float barBottom = area->worldRect().yMax() - barHeight * canvas->currentScaleFactor();
+  const Rect safe = Screen::safeArea();
+  const float screenTop = std::min(area->worldRect().yMax(), safe.y + safe.height);
+  const float barBottom = screenTop - barHeight * canvas->currentScaleFactor();
   const Vector3 top = camera->WorldToScreenPoint(marker->position() + Vector3{0.0f, markerTop, 0.0f});
   const bool hide = top.y > barBottom;
   if (hide == hidden_) return;

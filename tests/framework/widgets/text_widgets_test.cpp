@@ -4,6 +4,8 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui_fixture.h"
+#include "framework/widgets/text/AutoScrollText.h"
+#include "framework/widgets/text/ButtonWithText.h"
 #include "framework/widgets/text/RichTextWithCaptionSpeed.h"
 #include "framework/widgets/text/TextWithCaptionSpeed.h"
 #include "framework/widgets/text/TextWithCountUpFloat.h"
@@ -149,6 +151,36 @@ TEST(Captions, ATapCompletesTheCaptionAndTheRestKeepsItsPlace) {
   EXPECT_EQ(plain->text(), "hé");
   plain->ImmidiateEnd();
   EXPECT_EQ(plain->text(), "héllo");
+}
+
+TEST(AutoScrollText, RunsInRestsRunsOutAndComesBack) {
+  UiFixture f;
+  RectTransform* strip = UiFixture::MakeRect("Strip", f.MakeCanvas(), {}, {600, 60});
+  RectTransform* text = UiFixture::MakeRect("Running", strip, {}, {900, 50});
+  text->SetAnchors({0, 0.5f}, {0, 0.5f});
+  text->SetPivot({0, 0.5f});
+  auto* marquee = text->gameObject()->AddComponent<AutoScrollText>();
+  marquee->speed = 300;
+  f.harness.Frame();
+  EXPECT_GT(text->anchoredPosition().x, 500);  // in from the right edge
+  f.harness.RunSeconds(0.7);  // 600 units at 900 a second
+  EXPECT_FLOAT_EQ(text->anchoredPosition().x, 0);
+  f.harness.RunSeconds(1.5);
+  EXPECT_FLOAT_EQ(text->anchoredPosition().x, 0);  // resting
+  f.harness.RunSeconds(1.0);
+  EXPECT_LT(text->anchoredPosition().x, -100);  // on its way out at 300 a second
+  f.harness.RunSeconds(3.0);
+  EXPECT_GT(text->anchoredPosition().x, 0);  // out, a pause, and in again
+}
+
+TEST(ButtonWithText, ItsTextIsItsLabels) {
+  UiFixture f;
+  RectTransform* button = UiFixture::MakeRect("Button", f.MakeCanvas());
+  Text* label = UiFixture::MakeRect("Label", button)->gameObject()->AddComponent<Text>();
+  auto* b = button->gameObject()->AddComponent<ButtonWithText>();
+  b->SetText("Go");
+  EXPECT_EQ(label->text(), "Go");
+  EXPECT_EQ(b->text(), "Go");
 }
 
 }  // namespace

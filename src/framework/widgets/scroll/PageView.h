@@ -16,7 +16,8 @@ class RectTransform;
 //
 //   ChangePage(i)           eases there (t squared) over `duration` seconds of real time per page
 //                           travelled; at the end the buttons follow and onPageChanged(i) is
-//                           raised. Asking for the page already shown raises nothing.
+//                           raised. When the strip already stands there nothing moves and nothing
+//                           is raised (a drag that springs back to its page does move, and tells).
 //   ImmediateChangePage(i)  jumps there, without the event.
 //
 // `prevPageIndex` is the page asked for last (set at once), `prevPageIndexLate` the page reached

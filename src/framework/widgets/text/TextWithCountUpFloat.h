@@ -1,18 +1,13 @@
 #pragma once
-#include <string>
-
-#include "framework/widgets/text/TextWithCountUp.h"
+#include "framework/widgets/text/TextWithCountUpValue.h"
 
 namespace wobu {
 
-// The counting text of a decimal number ("{0:0.0} m"): the same rules as TextWithCountUpInt.
-class TextWithCountUpFloat : public TextWithCountUp {
+// The counting text of a decimal number ("{0:0.0} m"). See TextWithCountUpValue for how it counts.
+class TextWithCountUpFloat : public TextWithCountUpValue<float, TextWithCountUpFloat> {
  public:
-  float value = 0.0f;
-
-  using TextWithCountUp::CountUpAnimation;
-  void ChangeValue(const std::string& format, float v);
-  void CountUpAnimation(const std::string& format, float to, float duration);
+  static float Step(float from, float to, float t) { return from + (to - from) * t; }
+  float Written(float v) const { return v; }
 };
 
 }  // namespace wobu

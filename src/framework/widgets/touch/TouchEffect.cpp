@@ -19,7 +19,8 @@ constexpr int kSparks = 6;
 constexpr float kRingSize = 130.0f;
 constexpr float kSparkSize = 26.0f;
 constexpr float kSparkTravel = 86.0f;
-constexpr Color kRingColor = Color::FromBytes(0xff, 0xe2, 0x7a);
+constexpr Color kRingColor = Color::FromBytes(0xff, 0xb3, 0x2e);
+constexpr Color kInnerColor = Color::FromBytes(0xff, 0xf6, 0xd8);
 constexpr Color kSparkColors[2] = {Color::FromBytes(0xff, 0xff, 0xff), Color::FromBytes(0xff, 0xc9, 0x3c)};
 
 // A four-pointed twinkle with a soft outline, so it reads on light panels and dark skies alike.
@@ -55,6 +56,9 @@ void TouchEffect::Build(GameObject& root) {
   RectTransform* ring = Part("Ring", root.transform(), kRingSize);
   effect->ring = ring;
   effect->ringImage = Picture(ring, Resources::LoadSprite("UI/Ring"), kRingColor);
+  // A pale ring just inside the gold one, so it reads on dark skies and light panels alike.
+  RectTransform* inner = Part("Inner", ring, kRingSize * 0.8f);
+  effect->innerImage = Picture(inner, Resources::LoadSprite("UI/Ring"), kInnerColor);
   for (int i = 0; i < kSparks; ++i) {
     RectTransform* spark = Part("Spark", root.transform(), kSparkSize);
     effect->sparks.push_back(spark);
@@ -72,6 +76,7 @@ void TouchEffect::Pose(float t) {
     ring->SetLocalScale({s, s, 1});
   }
   if (ringImage) ringImage->SetColor({kRingColor.r, kRingColor.g, kRingColor.b, 0.95f * fade});
+  if (innerImage) innerImage->SetColor({kInnerColor.r, kInnerColor.g, kInnerColor.b, 0.8f * fade});
   for (size_t i = 0; i < sparks.size(); ++i) {
     const float angle = (static_cast<float>(i) / static_cast<float>(sparks.size()) + 0.08f) * 2.0f * Mathf::PI;
     if (RectTransform* spark = sparks[i].Get()) {

@@ -10,7 +10,7 @@ namespace wobu {
 class Image;
 class RectTransform;
 
-// The look of one tap: a gold ring that widens and fades and a few sparks flying out, for
+// The look of one tap: a gold ring (pale inside) that widens and fades and a few sparks flying out, for
 // `lifetime` seconds of real time (taps on dialogs that stop the game still show it), after which
 // the effect removes itself.
 class TouchEffect : public Behaviour {
@@ -20,6 +20,7 @@ class TouchEffect : public Behaviour {
   float lifetime = 0.45f;
   Ref<RectTransform> ring;
   Ref<Image> ringImage;
+  Ref<Image> innerImage;
   std::vector<Ref<RectTransform>> sparks;
   std::vector<Ref<Image>> sparkImages;
 
