@@ -114,6 +114,11 @@ void RegisterCollectionPreviewScenes(SceneManager& scenes) {
       OverTitle([p] { Browser(p.tab, p.detail); });
     });
   }
+  // The title with an egg incubating: its button and time left.
+  scenes.Register("EggButtonPreview", [](Scene&) {
+    SomeProgress();
+    OverTitle(nullptr);
+  });
   scenes.Register("AdRewardPetDialogPreview", [](Scene&) {
     OverTitle([] { AdRewardPetDialogManager::ShowDialog(AvatarDataAssets::Find(2002), Offer, nullptr); });
   });

@@ -8,7 +8,7 @@ class SceneManager;
 // dialog about half a second in: "GetAvatarDialogPreview", "GetBackgroundDialogPreview",
 // "GetPetDialogPreview", "AdRewardAvatarDialogPreview", "AdRewardPetDialogPreview"; the
 // collection browser with some progress: "AvatarDialogPreview", "StageListPreview",
-// "PetListPreview", "AvatarDetailPreview", "StageDetailPreview", "PetDetailPreview".
+// "PetListPreview", "AvatarDetailPreview", "StageDetailPreview", "PetDetailPreview"; the title with an incubating egg: "EggButtonPreview".
 void RegisterCollectionPreviewScenes(SceneManager& scenes);
 
 }  // namespace wobu

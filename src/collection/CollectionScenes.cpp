@@ -1,5 +1,6 @@
 #include "collection/CollectionScenes.h"
 
+#include "collection/MainScreenCollection.h"
 #include "collection/PetDataManager.h"
 #include "collection/acquisition/AcquisitionCheck.h"
 #include "collection/browser/AvatarDialogManager.h"
@@ -35,6 +36,7 @@ void InstallCollectionHooks() {
   };
   RunHooks::acquisitionCheck = [](bool isStageOnly) { return AcquisitionCheck::Run(isStageOnly); };
   PetDataManager::onEggChanged = [] { EggInformationManager::Refresh(); };
+  AvatarDialogManager::onClosed = [] { MainScreenCollection::CloseAvatarDialog(); };
   // What the browser wears shows on the main screen at once: the girl, the stage, the pet.
   AvatarDialogManager::changeAvatar = [](const AvatarData& row) {
     if (GameManager::ExistsInstance()) GameManager::Instance()->ChangeAvatar(row);

@@ -11,6 +11,8 @@
 #include "collection/dialogs/GetAvatarLaterAdButton.h"
 #include "collection/dialogs/GetPetDialogManager.h"
 #include "collection/gacha/GachaManager.h"
+#include "collection/pets/EggInformationManager.h"
+#include "run/camera/CameraPivot.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/input/BackButtonManager.h"
 #include "run/dialogs/MainGameOverPanel.h"
@@ -283,6 +285,37 @@ TEST(PetInTheRun, AWornPetRidesAlongAndItsSkillShowsOnThePanel) {
                                          f.gm->mainGameOverPanel->addCoinObj->activeSelf(); }, 600));
   EXPECT_EQ(f.gm->mainGameOverPanel->addCoinText->text(), " + 30");
   EXPECT_EQ(PointManager::ownPoint, coins + 30);
+}
+
+}  // namespace
+}  // namespace wobu::run_test
+
+namespace wobu::run_test {
+namespace {
+
+// The main screen's egg button: shown once an egg incubates; a tap opens the collection on it,
+// with the title's buttons away and the girl above the sheet, and closing brings them back.
+TEST(EggButtonOnTheMainScreen, OpensTheCollectionOnTheIncubatingEgg) {
+  CollectionFixture f;
+  auto* egg = GameObject::FindObjectOfType<EggInformationManager>();
+  ASSERT_NE(egg, nullptr);
+  EXPECT_FALSE(egg->eggButton->activeSelf());
+  f.GetEgg(2002);
+  f.h.Frame();
+  EXPECT_TRUE(egg->eggButton->activeSelf());
+  EXPECT_EQ(egg->countDownText->text(), "24:00:00");
+  const float rest = f.gm->cameraPivot->transform()->localPosition().y;
+  egg->OnClick();
+  AvatarDialogManager* b = nullptr;
+  ASSERT_TRUE(f.h.RunUntil([&b] { return (b = GameObject::FindObjectOfType<AvatarDialogManager>()) && b->detailRow; }, 300));
+  EXPECT_EQ(b->detailRow->id, 2002);
+  EXPECT_FALSE(f.gm->canvas->gameObject()->activeSelf());
+  EXPECT_LT(f.gm->cameraPivot->transform()->localPosition().y, rest);
+  b->OnHide();
+  ASSERT_TRUE(f.WaitLoaded(GameScenes::AvatarDialog, false));
+  f.h.Frame();
+  EXPECT_TRUE(f.gm->canvas->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(f.gm->cameraPivot->transform()->localPosition().y, rest);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@
 namespace wobu {
 namespace {
 
-constexpr float kSheetHeight = 880.0f;
+constexpr float kSheetHeight = AvatarDialogManager::kSheetHeight;
 // Free for the banner at the bottom.
 constexpr float kBottomFree = 112.0f;
 constexpr float kListTop = 196.0f;

@@ -26,6 +26,8 @@ class RectTransform;
 class AvatarDialogManager : public DialogManagerParent {
  public:
   static constexpr int MaxNodeCount = 16;
+  // The sheet's height over the bottom of the screen (canvas units of the 750-wide reference).
+  static constexpr float kSheetHeight = 880.0f;
   static inline const std::string CallbackTag = "AvatarDialogCallback";
   static inline const std::string AvatarIdTag = "AvatarDialogAvatarId";
   static inline const std::string WobuBadgeKey = "wobuBadge";
