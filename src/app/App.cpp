@@ -18,6 +18,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
+#include "framework/screen/ResolutionAdjustment.h"
 #include "framework/startup/InitializeGameSettings.h"
 #include "run/autoplay/AutoPlayer.h"
 #include "services/ads/AdMode.h"
@@ -61,6 +62,7 @@ int App::Run() {
     return 2;
   }
   ApplyServiceOptions();
+  ResolutionAdjustment::measuresFrameTimes = !options_.headless;
   InitializeGameSettings::Initialize();
   if (options_.autoplay) AutoPlayer::Create(seed, options_.runs)->acceptOffers = options_.autoplayAccept;
   engine_->scenes().LoadScene(first);
