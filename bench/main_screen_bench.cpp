@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "GameBench.h"
+#include "BenchGame.h"
 #include "data/GameDataManager.h"
 #include "framework/scenes/TransitionManager.h"
 #include "run/controller/GameManager.h"
@@ -15,11 +15,12 @@ namespace {
 
 class IdleTitle {
  public:
-  explicit IdleTitle(bool draw) : game_("title-bench-" + std::to_string(draw), draw), h(game_.h) {
+  explicit IdleTitle(bool draw) : dir_("title-" + std::to_string(draw)), h(Options()) {
     // The switches that add buttons.
     RemoteSettings::Instance().SetOverride("PropsOutside", "on");
     RemoteSettings::Instance().SetOverride("BoolOppo", "1");
-    game_.Start();
+    bench::StartGame(h, draw);
+    h.Frames(6);
     // A player with a best score, on a fresh title screen.
     GameDataManager::GameData().highScore = 677;
     TransitionManager::Instance()->LoadScene(GameScenes::Main);
@@ -29,11 +30,15 @@ class IdleTitle {
 
   ~IdleTitle() { RemoteSettings::Instance().Clear(); }
 
- private:
-  bench::GameBench game_;
+  static HarnessOptions Options() {
+    HarnessOptions o;
+    o.seed = 7;
+    return o;
+  }
 
- public:
-  Harness& h;
+  // First: the game's data folder exists before anything of the game does.
+  bench::BenchDataDir dir_;
+  Harness h;
 };
 
 void TitleScreenIdleFrame(benchmark::State& state) {

@@ -3,12 +3,21 @@
 // offscreen at the reference size.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
-#include "GameBench.h"
+#include "BenchGame.h"
+#include "app/SceneRegistry.h"
+#include "data/GameDataManager.h"
+#include "engine/harness/Harness.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/startup/InitializeGameSettings.h"
 #include "run/blocks/Wobu.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/GameManager.h"
@@ -20,8 +29,9 @@ namespace {
 
 class ClassicRun {
  public:
-  ClassicRun(int towerHeight, bool draw) : game_("run-bench-" + std::to_string(towerHeight), draw), h(game_.h) {
-    game_.Start();
+  ClassicRun(int towerHeight, bool draw) : dir_("run-" + std::to_string(towerHeight)), h(Options()) {
+    bench::StartGame(h, draw);
+    h.Frames(6);
     gm = GameManager::Instance();
     gm->OnBeginJump();
     h.Frame();
@@ -56,11 +66,15 @@ class ClassicRun {
     gm->JumpSucceeded();
   }
 
- private:
-  bench::GameBench game_;
+  static HarnessOptions Options() {
+    HarnessOptions o;
+    o.seed = 7;
+    return o;
+  }
 
- public:
-  Harness& h;
+  // First: the game's data folder exists before anything of the game does.
+  bench::BenchDataDir dir_;
+  Harness h;
   GameManager* gm = nullptr;
 };
 

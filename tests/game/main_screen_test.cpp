@@ -142,13 +142,6 @@ TEST(MainScreenBadges, TheStoreKeysHoldTheBadgesUntilTheButtonsArePressed) {
   EXPECT_FALSE(f.gm->gachaBadgeObject->activeSelf());
 }
 
-TEST(MainScreenNavigation, TheCollectionLowersTheCameraByTheScreensShape) {
-  struct Case {
-    float w, h, y;
-  } cases[] = {{750, 1334, -5.67f}, {1080, 2340, -5.67f}, {1536, 2048, 1.3333f * -8.19f / 1.7786666f + 2.52f}};
-  for (const Case& c : cases) EXPECT_NEAR(GameManager::AvatarDialogCameraY(c.w, c.h), c.y, 1e-3f) << c.w << "x" << c.h;
-}
-
 // ---- Pop-ups ---------------------------------------------------------------------------------
 
 TEST(MainScreenPops, AtMostOnePopUpShowsAndTheOrderDecides) {

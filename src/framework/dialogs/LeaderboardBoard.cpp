@@ -29,16 +29,15 @@ void LeaderboardBoard::Start() {
     scoreText->SetText(words ? words->ToLocalizeInt(InfiniteFloat(static_cast<uint64_t>(best))) : std::to_string(best));
   }
   Ref<LeaderboardBoard> self = this;
-  back_.Push([self] {
-    if (!self) return;
-    self->back_.Forget();
-    self->Close();
+  back_.Push(this, [self] {
+    if (self) self->Leave();
   });
 }
 
-void LeaderboardBoard::Close() {
+void LeaderboardBoard::Close() { back_.Close(); }
+
+void LeaderboardBoard::Leave() {
   if (closing_) return;
-  if (back_.PopAndRun()) return;
   closing_ = true;
   if (animator && animator->isActiveAndEnabled()) {
     animator->SetTrigger("Hide");

@@ -25,6 +25,8 @@ class LeaderboardBoard : public Behaviour, public AnimationEventListener {
   void Close();
 
  private:
+  // Its closing motion, then gone.
+  void Leave();
   void OnHided();
   BackEntry back_;
   bool closing_ = false;

@@ -1,28 +1,31 @@
 #pragma once
-#include <cstddef>
 #include <functional>
+#include <memory>
+
+#include "engine/object/Ref.h"
 
 namespace wobu {
 
-// The back key's entry of one pop-up that is not a dialog scene (an item panel, a notice): pushed
-// when it opens, and taken off again only while it is still the top entry, so a pop-up that
-// closes by itself never removes somebody else's entry.
+class Component;
+
+// A dialog's or pop-up's entry on the back key's stack, recognisable by its flag. Closing it by a
+// button pops the entry when it is on top, and otherwise spends it where it lies; a spent entry
+// (or one whose owner is gone) hands a back press on to the entry below, so a pop-up that
+// opened over the dialog and closed without its own entry never swallows the dialog's.
 class BackEntry {
  public:
-  // Pushes `close` as the back key's action (nothing without a back-key manager).
-  void Push(std::function<void()> close);
-  // The close button: runs the entry through the stack when it is the top one (true), else
-  // forgets it (false; the caller closes by itself).
-  bool PopAndRun();
-  // Takes the entry off without running it, when it is the top one.
-  void Drop();
-  // The entry ran (from the stack): it is no longer there.
-  void Forget() { depth_ = 0; }
-  bool pushed() const { return depth_ != 0; }
+  // Pushes an entry that runs `close` (once) on a back press while `owner` lives.
+  void Push(Component* owner, std::function<void()> close);
+  // Closes the dialog as a back press would, whatever lies on the stack.
+  void Close();
+  // The owner went away by itself (without its closing action): the entry is spent, and is
+  // taken off when it is the top one.
+  void Spend();
+  bool spent() const { return *spent_; }
 
  private:
-  bool OnTop() const;
-  size_t depth_ = 0;
+  std::shared_ptr<bool> spent_ = std::make_shared<bool>(false);
+  std::function<void()> close_;
 };
 
 }  // namespace wobu

@@ -5,6 +5,8 @@
 
 #include "collection/AvatarDataAssets.h"
 #include "collection/BackgroundManager.h"
+#include "collection/MainScreenCollection.h"
+#include "collection/browser/AvatarDialogManager.h"
 #include "collection/PetDataManager.h"
 #include "core/BehaviourExtensions.h"
 #include "core/FloatExtentions.h"
@@ -236,45 +238,22 @@ void GameManager::ChangeAvatar(const AvatarData& row) {
 
 // ---- Main-screen navigation ---------------------------------------------------------------------
 
-float GameManager::AvatarDialogCameraY(float screenWidth, float screenHeight) {
-  if (screenWidth <= 0.0f) return -5.67f;
-  const float aspect = screenHeight / screenWidth;
-  if (aspect >= 1.7786666f) return -5.67f;
-  return aspect * -8.19f / 1.7786666f + 2.52f;
-}
-
 void GameManager::OpenAvatarDialog() {
   MainScreenBadges::MarkNewAvatarOpened();
   HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "skin", "click");
   DelayedInterstitial();
   ChannelRule();
-  if (canvas) canvas->gameObject()->SetActive(false);
-  if (cameraPivot) {
-    Vector3 p = cameraPivot->transform()->localPosition();
-    p.y = AvatarDialogCameraY(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    cameraPivot->transform()->SetLocalPosition(p);
-  }
+  // The title gives way and the camera lowers, so the girl stands above the browser's sheet.
+  MainScreenCollection::OpenAvatarDialog();
 }
 
 void GameManager::OnOpenAvatarDialog() {
   if (state != GameState::Waiting || !SceneGate::IsRegistered(GameScenes::AvatarDialog)) return;
   OpenAvatarDialog();
-  SceneManager& scenes = SceneManager::Instance();
-  Scene* active = scenes.GetActiveScene();
-  if (active && active->name() == ToSceneName(GameScenes::AvatarDialog)) return;
-  if (TransitionManager::ExistsInstance())
-    TransitionManager::Instance()->LoadSceneAdditive(GameScenes::AvatarDialog, SceneType::Default);
+  AvatarDialogManager::ShowDialog();
 }
 
-void GameManager::CloseAvatarDialog() {
-  if (canvas) canvas->gameObject()->SetActive(true);
-  if (cameraPivot) {
-    Vector3 p = cameraPivot->transform()->localPosition();
-    p.y = MainScene::kCameraRestHeight;
-    cameraPivot->transform()->SetLocalPosition(p);
-  }
-  if (newAvatarBadgeObject) newAvatarBadgeObject->SetActive(!GameDataManager::GameData().newAvatarIdList.empty());
-}
+void GameManager::CloseAvatarDialog() { MainScreenCollection::CloseAvatarDialog(); }
 
 void GameManager::OpenSettingsDialog() {
   if (state != GameState::Waiting) return;
@@ -801,8 +780,8 @@ void GameManager::OfferPetEgg() {
     HuvrenAdManager::Instance().ShowVideo(
         [row, result](HuvrenVideoStatus status) {
           if (status == HuvrenVideoStatus::SUCCESS) {
-            if (auto data = PetDataManager::Instance()->GetPetData(*row))
-              PetDataManager::SetStoredPetState(*data, PetState::Egging);
+            // The egg joins the line with its hatch time, like an egg got any other way.
+            PetDataManager::Instance()->SetPetState(PetDataManager::Instance()->GetPetData(*row), PetState::Egging);
             GameData& record = GameDataManager::GameData();
             record.AddEggsAvatar(*row);
             record.ShowedAdReward(AdRewardType::Avatar);

@@ -167,8 +167,6 @@ class GameManager : public SceneSingleton<GameManager> {
   void ShowTitleImage();
   // The gravity mode is open: unlocked by its video, or a classic best of "GravityOpenScore".
   static bool GravityOpen();
-  // The camera pivot's height while the collection browser covers the lower screen.
-  static float AvatarDialogCameraY(float screenWidth, float screenHeight);
   // A tap on the open title screen (or Space) starts the run, when nothing else has the screen.
   bool TitleTapAllowed() const;
 

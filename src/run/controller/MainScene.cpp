@@ -4,6 +4,9 @@
 #include "collection/looks/ArtLibrary.h"
 #include "collection/looks/ArtPalette.h"
 #include "collection/PetDataManager.h"
+#include "collection/browser/AvatarDialogManager.h"
+#include "collection/pets/EggButtonLayout.h"
+#include "collection/pets/EggInformationManager.h"
 #include "data/SpreadsheetDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
@@ -349,6 +352,13 @@ void BuildScene(Scene&) {
   // The miss is decided in the hit clip before the camera starts to zoom out.
   manager->resultCameraDelayTime = 1.0f;
   (void)petPivot;
+  // The incubating egg's button, at the right under the event buttons; it opens the collection
+  // as the collection button does (badge, event, interstitial), on its egg's page.
+  EggInformationManager* eggs = EggButtonLayout::Build(context.rightColumn);
+  if (Transform* egg = context.rightColumn->Find("EggSlot")) egg->SetSiblingIndex(1);
+  if (eggs) eggs->openAvatarDialog = [gm] {
+    if (gm) gm->OpenAvatarDialog();
+  };
   // The parts other subsystems add to the screen.
   MainScreenParts::Build(context);
 }
@@ -393,6 +403,10 @@ void MainScene::Register(SceneManager& scenes, TemplateRegistry& templates) {
   ContinueDialogManager::Register(scenes);
   SlowDownView::Register(templates);
   ItemPanelLooks::Register(templates);
+  // The collection browser's way to the shop is the shop button's.
+  AvatarDialogManager::openGacha = [] {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->OnTransitionGacha();
+  };
 }
 
 }  // namespace wobu

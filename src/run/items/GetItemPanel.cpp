@@ -50,23 +50,22 @@ void GetItemPanel::Show(int type, Camera* uiCamera, Action callback) {
     Log::Error("no this type " + std::to_string(type));
     return;
   }
-  if (!back_.pushed()) {
+  if (!entryLive_) {
+    entryLive_ = true;
     Ref<GetItemPanel> self = this;
-    back_.Push([self] {
-      if (!self) return;
-      self->back_.Forget();
-      self->Finish();
+    back_ = BackEntry();
+    back_.Push(this, [self] {
+      if (self) self->Finish();
     });
   }
 }
 
 void GetItemPanel::Close() {
-  if (!isShown()) return;
-  if (back_.PopAndRun()) return;
-  Finish();
+  if (isShown()) back_.Close();
 }
 
 void GetItemPanel::Finish() {
+  entryLive_ = false;
   Action callback = closeCallBack;
   closeCallBack = ActionExtensions::EmptyAction();
   if (callback) callback();

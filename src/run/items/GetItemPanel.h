@@ -38,6 +38,7 @@ class GetItemPanel : public Behaviour {
  private:
   void Finish();
   BackEntry back_;
+  bool entryLive_ = false;
 };
 
 }  // namespace wobu

@@ -49,10 +49,9 @@ void SetItemPanel::Show(Action closeCallback, Camera* uiCamera) {
   if (!isShown()) {
     gameObject()->SetActive(true);
     Ref<SetItemPanel> self = this;
-    back_.Push([self] {
-      if (!self) return;
-      self->back_.Forget();
-      self->Finish();
+    back_ = BackEntry();
+    back_.Push(this, [self] {
+      if (self) self->Finish();
     });
   }
   close_call_back = closeCallback ? std::move(closeCallback) : ActionExtensions::EmptyAction();
@@ -66,9 +65,7 @@ void SetItemPanel::Finish() {
 }
 
 void SetItemPanel::OnClose() {
-  if (!isShown()) return;
-  if (back_.PopAndRun()) return;
-  Finish();
+  if (isShown()) back_.Close();
 }
 
 void SetItemPanel::OnVideoClick(ItemManager::Type type) {
@@ -93,7 +90,7 @@ void SetItemPanel::OnVideoResult(ItemManager::Type type, HuvrenVideoStatus statu
     ItemManager::AddNum(type);
     SelectItemButton* card = type == ItemManager::Type::Roket ? roketItemButton.Get() : shieldItemButton.Get();
     if (card) card->UpdateUI();
-    back_.Drop();
+    back_.Spend();
     Hide();
     Ref<SetItemPanel> self = this;
     if (GetItemPanel* got = GetItemPanel::Instance()) {

@@ -116,12 +116,14 @@ GameObject* MainScreenLayout::SlotOf(Button* button) {
 }
 
 GameObject* MainScreenLayout::Badge(Button* button, const std::string& words, Color color) {
-  RectTransform* badge = DialogKit::Place("Badge", button->transform(), {1, 1}, {14, 8}, {70, 40});
+  // A round dot for a mark, a pill for a word.
+  const float width = words.size() <= 1 ? 42.0f : 74.0f;
+  RectTransform* badge = DialogKit::Place("Badge", button->transform(), {1, 1}, {14, 8}, {width, 42});
   badge->SetPivot({1, 1});
   Image* pill = badge->gameObject()->AddComponent<Image>();
   pill->SetSprite(Resources::LoadSprite("UI/Soft"));
   pill->type = Image::Type::Sliced;
-  pill->border = {18, 18, 18, 18};
+  pill->border = {40, 40, 40, 40};
   pill->SetColor(color);
   pill->raycastTarget = false;
   RectTransform* text = DialogKit::CreateRect("Words", badge);
@@ -235,7 +237,7 @@ MainScreenContext MainScreenLayout::Build(Canvas* canvas, Transform* ui, GameMan
   manager->missionButtonObject = SlotOf(mission);
   SceneGate::Attach(manager->missionButtonObject.Get(), GameScenes::Mission);
 
-  Button* shop = SideButton(left, "GachaButton", "UI/Icons/Capsule", RunWords::UI(kShopId, "Shop"),
+  Button* shop = SideButton(left, "GachaButton", "UI/Icons/Bag", RunWords::UI(kShopId, "Shop"),
                             Color::FromHex("#FFA93D"));
   shop->onClick.AddListener([gm] {
     if (gm) gm->OnTransitionGacha();
