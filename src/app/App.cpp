@@ -19,6 +19,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
+#include "framework/screen/ResolutionAdjustment.h"
 #include "framework/startup/InitializeGameSettings.h"
 #include "run/autoplay/AutoPlayer.h"
 #include "services/ads/AdMode.h"
@@ -40,7 +41,7 @@ int App::Run() {
   const uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(wall.UtcTicks()));
   if (options_.headless) {
     // Simulated time: the real-time clock and the date move by --dt each frame.
-    engine_ = std::make_unique<Engine>(std::make_unique<SimulatedClock>(wall.UtcTicks()), seed);
+    engine_ = std::make_unique<Engine>(std::make_unique<SimulatedClock>(options_.utcStart.value_or(wall.UtcTicks())), seed);
   } else {
     engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>(), seed);
   }
@@ -63,8 +64,9 @@ int App::Run() {
     return 2;
   }
   ApplyServiceOptions();
+  ResolutionAdjustment::measuresFrameTimes = !options_.headless;
   InitializeGameSettings::Initialize();
-  if (options_.autoplay) AutoPlayer::Create(seed, options_.runs);
+  if (options_.autoplay) AutoPlayer::Create(seed, options_.runs)->acceptOffers = options_.autoplayAccept;
   engine_->scenes().LoadScene(first);
   RunFrames();
   if (options_.summary) std::cout << AutoPlayer::SummaryJson() << std::endl;

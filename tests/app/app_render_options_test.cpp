@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/App.h"
@@ -121,6 +124,32 @@ TEST(AppRenderOptionsTest, TheWidgetPreviewKeepsItsPanelsInsideTheSafeArea) {
   EXPECT_TRUE(pill(*plain, 70));
   EXPECT_FALSE(pill(*notched, 70));
   EXPECT_TRUE(pill(*notched, 70 + 88));
+}
+
+}  // namespace
+}  // namespace wobu
+
+namespace wobu {
+namespace {
+
+// A headless run's frames last what --dt says, not what the machine took: a slow --dt must not
+// leave a lowered drawing rate for the next windowed start.
+TEST(AppRenderOptionsTest, ASlowHeadlessDeltaLeavesNoLoweredResolutionBehind) {
+  test::TempDir dir;
+  AppOptions o;
+  o.headless = true;
+  o.dt = 0.05;  // 20 frames a second
+  o.frames = 200;
+  o.seed = 1;
+  o.dataDir = dir.str();
+  ASSERT_EQ(App(o).Run(), 0);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.str(), ec)) {
+    if (entry.path().filename().string().rfind("Settings_Data", 0) != 0) continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("SavedRate"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

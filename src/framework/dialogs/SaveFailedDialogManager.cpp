@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/dialogs/SupportMail.h"
-#include "framework/input/BackButtonManager.h"
 #include "framework/scenes/TransitionManager.h"
 
 namespace wobu {
@@ -51,11 +50,9 @@ void SaveFailedDialogManager::Start() {
   Log::Error("Saving failed. Main copy: " + GameDataManager::Describe(exceptionMain) +
              "; backup copy: " + GameDataManager::Describe(exceptionBackup));
   Ref<SaveFailedDialogManager> self = this;
-  if (BackButtonManager* back = BackButtonManager::Instance()) {
-    back->SetAction([self] {
-      if (self) self->Hide();
-    });
-  }
+  backEntry_.Push(this, [self] {
+    if (self) self->Hide();
+  });
 }
 
 void SaveFailedDialogManager::OnOpenMailer() {
@@ -65,7 +62,8 @@ void SaveFailedDialogManager::OnOpenMailer() {
 
 void SaveFailedDialogManager::OnHide() {
   if (isHiding) return;
-  if (BackButtonManager* back = BackButtonManager::Instance()) back->PopAction(false);
+  // Whatever opened over the title meanwhile, OK closes this dialog.
+  backEntry_.Close();
 }
 
 void SaveFailedDialogManager::OnHided() {

@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "data/SaveFailureCause.h"
 #include "framework/dialogs/DialogManagerParent.h"
+#include "framework/input/BackEntry.h"
 
 namespace wobu {
 
@@ -38,6 +39,7 @@ class SaveFailedDialogManager : public DialogManagerParent {
 
  private:
   static inline Ref<SaveFailedDialogManager> s_current;
+  BackEntry backEntry_;
 };
 
 }  // namespace wobu

@@ -51,7 +51,7 @@ void ResolutionAdjustment::Start() {
   }
   if (isLoadOnly) return;
   ApplySavedRateOnce();
-  if (Screen::height() > LocalCacheManager::Load<int>(DefaultScreenHalfHeightKey, 0))
+  if (measuresFrameTimes && Screen::height() > LocalCacheManager::Load<int>(DefaultScreenHalfHeightKey, 0))
     measureSequence_ = StartSequence(Measure(this));
 }
 

@@ -31,6 +31,9 @@ class ResolutionAdjustment : public Behaviour {
   bool downResolution = false;
   // The stored rate has been applied in this process.
   static inline bool isLoadedRate = false;
+  // Whether frame times are the device's own. A headless run's frames last whatever --dt says, so
+  // the program turns measuring off there: a slow --dt must not lower the next windowed start.
+  static inline bool measuresFrameTimes = true;
 
   void Start() override;
   void OnDestroy() override;

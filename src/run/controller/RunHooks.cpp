@@ -7,22 +7,6 @@
 
 namespace wobu {
 
-void RunHooks::InitItem() {
-  if (itemInitItem) itemInitItem();
-}
-
-bool RunHooks::CheckAndShowItem(Action rocketBegin, Action shieldBegin) {
-  return itemCheckAndShowItem ? itemCheckAndShowItem(std::move(rocketBegin), std::move(shieldBegin)) : false;
-}
-
-void RunHooks::AdditemOutNewPlayCount() {
-  if (itemAdditemOutNewPlayCount) itemAdditemOutNewPlayCount();
-}
-
-void RunHooks::InitItemOutNewPlayCount() {
-  if (itemInitItemOutNewPlayCount) itemInitItemOutNewPlayCount();
-}
-
 void RunHooks::DeclineAdRewardAvatar() {
   const int a = LocalCacheManager::Load<int>(Const::AdRewardAvatarSkipCacheTag, 1);
   LocalCacheManager::Save<int>(Const::AdRewardAvatarPlayCountCacheTag,
@@ -62,10 +46,6 @@ void RunHooks::SkinEventAddScore(int score) {
 }
 
 void RunHooks::Reset() {
-  itemInitItem = nullptr;
-  itemCheckAndShowItem = nullptr;
-  itemAdditemOutNewPlayCount = nullptr;
-  itemInitItemOutNewPlayCount = nullptr;
   showAdRewardAvatarDialog = nullptr;
   showAdRewardPetDialog = nullptr;
   acquisitionCheck = nullptr;
