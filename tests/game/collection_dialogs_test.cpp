@@ -43,6 +43,7 @@ TEST(RunAvatarOffer, EveryOutcomeOfTheVideoThroughTheDialog) {
     const int offered = dialog->avatarData->id;
     EXPECT_EQ(dialog->avatarData->AcquisitionCondition(), AcquisitionCondition::AdRewardWobu);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    Ref<AdRewardAvatarDialogManager> alive = dialog;
     dialog->OnYes();
     f.h.RunSeconds(HuvrenAdManager::kVideoSeconds + 1.0);
     if (c.notice) {
@@ -51,10 +52,12 @@ TEST(RunAvatarOffer, EveryOutcomeOfTheVideoThroughTheDialog) {
       PopViewQueue::CloseCurrent();
       f.h.Frames(2);
       EXPECT_EQ(PopViewQueue::Current(), nullptr) << PopViewQueue::Current()->text;
-      EXPECT_TRUE(dialog->isHiding);
+      // Closing, or already gone.
+      EXPECT_TRUE(!alive || alive->isHiding);
     } else {
       // Granted: the presentation plays, then the dialog closes by itself.
-      EXPECT_TRUE(dialog->afterEffect->activeSelf());
+      ASSERT_TRUE(alive);
+      EXPECT_TRUE(alive->afterEffect->activeSelf());
     }
     ASSERT_TRUE(f.h.RunUntil([] { return !GameObject::FindObjectOfType<AdRewardAvatarDialogManager>(); }, 600));
     EXPECT_EQ(GameDataManager::GameData().HasAvatar(offered), c.notice == nullptr);
