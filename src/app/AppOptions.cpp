@@ -99,7 +99,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                                       "With --autoplay: how well it plays: novice, casual or expert (default)")
                            ->check(CLI::IsMember(AutoPlayerSkill::Names()));
   app.add_flag("--summary", options.summary,
-               "Print one JSON line at exit: frames, each run's score, landed blocks and coins, best, coins, plays");
+               "Print one JSON line at exit: frames, each run's score, landed blocks, coins, seconds and gacha draws so far, best, coins, plays");
   app.add_option("--press-back-at", options.pressBackAt,
                  "Press the back key at frame N (repeatable); with nothing to close it opens the exit "
                  "confirmation, e.g. --scene DialogPreview --press-back-at 40")
