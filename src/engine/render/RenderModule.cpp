@@ -11,9 +11,9 @@
 #include "engine/object/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -27,10 +27,6 @@ constexpr int kReferenceHeight = 1334;
 constexpr int64_t kSweepEvery = 120;
 constexpr int64_t kUploadIdleFrames = 600;
 
-bool Touches(const Rect& a, const Rect& b) {
-  return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
-}
-
 SDL_Rect Snap(Rect r) {
   const int x0 = static_cast<int>(std::lround(r.x));
   const int y0 = static_cast<int>(std::lround(r.y));
@@ -40,15 +36,6 @@ SDL_Rect Snap(Rect r) {
 }
 
 }  // namespace
-
-// One entry of the frame's sort: a renderer, or a sorting group with its own sorted subtree.
-struct RenderModule::Node {
-  Renderer* renderer = nullptr;
-  int layer = 0;
-  int order = 0;
-  float z = 0;
-  std::vector<Node> children;
-};
 
 RenderModule::RenderModule(RenderOptions options) : options_(std::move(options)) {
   if (options_.width < 1 || options_.height < 1) {
@@ -174,49 +161,6 @@ bool RenderModule::EnsureFrameTexture() {
   return true;
 }
 
-void RenderModule::Collect(std::vector<Node>& world, std::vector<Renderer*>& overlays) {
-  std::vector<Renderer*> mine;
-  auto walk = [&](auto& self, GameObject* go, std::vector<Node>& out) -> void {
-    if (!go->activeInHierarchy()) return;
-    SortingGroup* group = nullptr;
-    mine.clear();
-    for (const auto& owned : go->components()) {
-      Component* c = owned.get();
-      if (!c->enabled()) continue;
-      if (auto* r = dynamic_cast<Renderer*>(c)) {
-        mine.push_back(r);
-      } else if (auto* g = dynamic_cast<SortingGroup*>(c)) {
-        if (!group) group = g;
-      }
-    }
-    std::vector<Node>* target = &out;
-    if (group) {
-      Node n;
-      n.layer = group->sortingLayerValue();
-      n.order = group->sortingOrder();
-      n.z = go->transform()->position().z;
-      out.push_back(std::move(n));
-      target = &out.back().children;
-    }
-    for (Renderer* r : mine) {
-      if (r->renderSpace() == RenderSpace::ScreenOverlay) {
-        overlays.push_back(r);
-        continue;
-      }
-      Node n;
-      n.renderer = r;
-      n.layer = r->sortingLayerValue();
-      n.order = r->sortingOrder();
-      n.z = go->transform()->position().z;
-      target->push_back(std::move(n));
-    }
-    // `target` points into `out`, which nothing below this object grows.
-    for (const auto& child : go->children()) self(self, child.get(), *target);
-  };
-  for (Scene* scene : SceneManager::Instance().LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) walk(walk, root, world);
-}
-
 void RenderModule::Render() {
   if (!renderer_) {
     overlays_.clear();
@@ -236,33 +180,18 @@ void RenderModule::Render() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 
-  // The frame's order: sort each level (sorting layer, order in layer, farther first; ties
-  // keep tree order), a sorting group's subtree sorted inside its one slot.
-  std::vector<Node> roots;
-  std::vector<Renderer*> overlayRenderers;
-  Collect(roots, overlayRenderers);
-  drawList_.clear();
-  auto flatten = [&](auto& self, std::vector<Node>& level) -> void {
-    std::stable_sort(level.begin(), level.end(), [](const Node& a, const Node& b) {
-      if (a.layer != b.layer) return a.layer < b.layer;
-      if (a.order != b.order) return a.order < b.order;
-      return a.z > b.z;
-    });
-    for (Node& n : level) {
-      if (n.renderer) {
-        drawList_.push_back(n.renderer);
-      } else {
-        self(self, n.children);
-      }
-    }
-  };
-  flatten(flatten, roots);
-
-  drawnCount_ = 0;
-  culledCount_ = 0;
+  std::vector<Camera*> cameras;
   for (Camera* camera : Camera::allCameras()) {
     const Rect pr = camera->pixelRect();
-    if (pr.width <= 0 || pr.height <= 0) continue;
+    if (pr.width > 0 && pr.height > 0) cameras.push_back(camera);
+  }
+  drawList_.Build(cameras);
+
+  drawnCount_ = 0;
+  culledCount_ = drawList_.culledCount();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Camera* camera = cameras[i];
+    const Rect pr = camera->pixelRect();
     const Rect viewport{area_.x + pr.x, area_.y + area_.height - pr.y - pr.height, pr.width, pr.height};
     graphics_->BeginCamera(*camera, viewport);
     if (camera->clearFlags() == CameraClearFlags::SolidColor) {
@@ -274,27 +203,17 @@ void RenderModule::Render() {
       const SDL_Rect r = Snap(viewport);
       SDL_RenderFillRect(renderer_, &r);
     }
-    const Rect view = camera->worldRect();
-    for (Renderer* r : drawList_) {
-      if (!camera->Sees(r->gameObject()->layer())) continue;
-      Rect bounds;
-      if (r->GetWorldBounds(bounds) && !Touches(bounds, view)) {
-        ++culledCount_;
-        continue;
-      }
+    for (const DrawList::Item& item : drawList_.world()) {
+      if (!drawList_.Sees(item, static_cast<int>(i))) continue;
       graphics_->SetBlendMode(BlendMode::Alpha);
-      r->Draw(*graphics_);
-      r->MarkDrawn(frame);
+      item.renderer->Draw(*graphics_);
+      item.renderer->MarkDrawn(frame);
       ++drawnCount_;
     }
   }
 
   graphics_->BeginScreen(area_);
-  std::stable_sort(overlayRenderers.begin(), overlayRenderers.end(), [](const Renderer* a, const Renderer* b) {
-    if (a->sortingLayerValue() != b->sortingLayerValue()) return a->sortingLayerValue() < b->sortingLayerValue();
-    return a->sortingOrder() < b->sortingOrder();
-  });
-  for (Renderer* r : overlayRenderers) {
+  for (Renderer* r : drawList_.overlays()) {
     graphics_->SetBlendMode(BlendMode::Alpha);
     r->Draw(*graphics_);
     r->MarkDrawn(frame);

@@ -9,6 +9,7 @@
 #include "engine/math/Rect.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -35,6 +36,9 @@ struct RenderOptions {
   bool vsync = true;
   // Fit a 750 x 1334 game area inside the output and draw black bars around it.
   bool letterbox = true;
+  // Draw and present a frame only when something on it changed (a window left alone); off,
+  // every frame is drawn (headless runs, screenshots, tests).
+  bool skipUnchangedFrames = false;
 };
 
 // One screen-space draw queued through the Graphics overlay functions.
@@ -74,6 +78,8 @@ class RenderModule : public EngineModule {
   // At least one frame has been drawn.
   bool hasFrame() const { return framesDrawn_ > 0; }
   int64_t framesDrawn() const { return framesDrawn_; }
+  // Frames shown: drawn onto the output and presented (or flushed offscreen).
+  int64_t framesPresented() const { return framesDrawn_; }
   // A copy of the last drawn frame, the whole output (bars included); nothing before the first.
   std::shared_ptr<Texture> ReadFrame() const;
   // One pixel of the last frame at a screen point of the game area (origin bottom left).
@@ -87,11 +93,10 @@ class RenderModule : public EngineModule {
   // Renderers drawn in the last frame, and how many were skipped as outside every camera.
   int drawnCount() const { return drawnCount_; }
   int culledCount() const { return culledCount_; }
+  const DrawList& drawList() const { return drawList_; }
 
  private:
-  struct Node;
   void UpdateSizes();
-  void Collect(std::vector<Node>& world, std::vector<Renderer*>& overlays);
   bool EnsureFrameTexture();
 
   RenderOptions options_;
@@ -108,7 +113,7 @@ class RenderModule : public EngineModule {
   Rect area_;
   int64_t framesDrawn_ = 0;
   std::vector<OverlayDraw> overlays_;
-  std::vector<Renderer*> drawList_;
+  DrawList drawList_;
   int drawnCount_ = 0;
   int culledCount_ = 0;
 };
