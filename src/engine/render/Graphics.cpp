@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
@@ -70,7 +71,49 @@ void Graphics::FlushQueued() {
 
 // ---- spaces ----
 
+void Graphics::FillBackground(Rect r, Color bg) {
+  Settle();
+  const int x0 = static_cast<int>(std::lround(r.x));
+  const int y0 = static_cast<int>(std::lround(r.y));
+  const int x1 = static_cast<int>(std::lround(r.xMax()));
+  const int y1 = static_cast<int>(std::lround(r.yMax()));
+  backgroundRect_[0] = x0;
+  backgroundRect_[1] = y0;
+  backgroundRect_[2] = std::max(x1 - x0, 0);
+  backgroundRect_[3] = std::max(y1 - y0, 0);
+  backgroundColor_[0] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(bg.r) * 255));
+  backgroundColor_[1] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(bg.g) * 255));
+  backgroundColor_[2] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(bg.b) * 255));
+  backgroundPending_ = true;
+  if (!fast_) Settle();
+}
+
+void Graphics::Settle() {
+  if (!backgroundPending_) return;
+  backgroundPending_ = false;
+  const SDL_Rect r{backgroundRect_[0], backgroundRect_[1], backgroundRect_[2], backgroundRect_[3]};
+  // The background ignores the clip, as a camera's clear does.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, backgroundColor_[0], backgroundColor_[1], backgroundColor_[2], 255);
+  SDL_RenderFillRect(renderer_, &r);
+  const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
+  if (clipW_ < (1 << 20)) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+bool Graphics::Covers(int x0, int y0, int x1, int y1, bool exactly) const {
+  if (!backgroundPending_) return false;
+  // Everything drawn lies inside the clip: the part of the background a draw covers is its
+  // rectangle clipped.
+  const int cx0 = std::max(x0, clipX_), cy0 = std::max(y0, clipY_);
+  const int cx1 = std::min(x1, clipX_ + clipW_), cy1 = std::min(y1, clipY_ + clipH_);
+  const int* b = backgroundRect_;
+  if (exactly) return cx0 == b[0] && cy0 == b[1] && cx1 == b[0] + b[2] && cy1 == b[1] + b[3];
+  return cx0 <= b[0] && cy0 <= b[1] && cx1 >= b[0] + b[2] && cy1 >= b[1] + b[3];
+}
+
 void Graphics::BeginCamera(const Camera& camera, Rect viewport) {
+  Settle();
   camera_ = &camera;
   screenSpace_ = false;
   const Matrix4x4& m = camera.transform()->localToWorldMatrix();
@@ -93,6 +136,7 @@ void Graphics::BeginCamera(const Camera& camera, Rect viewport) {
 }
 
 void Graphics::BeginScreen(Rect area) {
+  Settle();
   camera_ = nullptr;
   screenSpace_ = true;
   a_ = 1;
@@ -177,7 +221,11 @@ bool Graphics::Fill(Upload& up, SDL_Surface* surface, const std::string& name) {
   up.pixels = argb;
   up.width = argb->w;
   up.height = argb->h;
+  // Decided once per raster: which runs are transparent, opaque or in between.
+  up.runs = PixelRuns::Scan(argb);
+  up.opaque = up.runs.opaque();
   if (!direct_) {
+    up.runs = PixelRuns();
     // Drawing through SDL only: the renderer keeps the pixels.
     const bool ok = GpuTexture(up) != nullptr;
     SDL_FreeSurface(up.pixels);
@@ -214,7 +262,7 @@ Graphics::Upload* Graphics::Acquire(const Texture& texture) {
     if (!copy || !Fill(up, copy, texture.name())) return nullptr;
     up.version = texture.version();
     up.source = texture.weak_from_this();
-    it = uploads_.emplace(key, up).first;
+    it = uploads_.emplace(key, std::move(up)).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;
@@ -238,7 +286,7 @@ Graphics::Upload* Graphics::AcquireVector(const std::shared_ptr<VectorImage>& im
     up.source = image->weak_from_this();
     up.vector = true;
     up.imageId = image->id();
-    it = uploads_.emplace(key, up).first;
+    it = uploads_.emplace(key, std::move(up)).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;
@@ -326,6 +374,13 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (!up) {
+      Settle();
+      if (direct_ && fast_ && blend_ == BlendMode::Alpha) {
+        FlushQueued();
+        const uint8_t color[4] = {col.r, col.g, col.b, col.a};
+        SoftwareFill(direct_, {dst.x, dst.y, dst.w, dst.h}, {clipX_, clipY_, clipW_, clipH_}, color);
+        return;
+      }
       ApplyBlend(nullptr);
       SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
       SDL_RenderFillRect(renderer_, &dst);
@@ -336,16 +391,36 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
     const int sy0 = static_cast<int>(std::lround((1.0f - uv.yMax()) * up->height));
     const int sy1 = static_cast<int>(std::lround((1.0f - uv.y) * up->height));
     if (sx1 > sx0 && sy1 > sy0) {
+      // The waiting background is never filled under an opaque image that covers it.
+      const bool hides =
+          fast_ && up->opaque && col.a == 255 && blend_ == BlendMode::Alpha && Covers(x0, y0, x1, y1, false);
       if (direct_ && up->pixels) {
+        // Nor under an image drawn over exactly its rectangle: that blends over its colour.
+        uint32_t under = 0;
+        const uint32_t* over = nullptr;
+        if (hides) {
+          backgroundPending_ = false;
+        } else if (fast_ && blend_ == BlendMode::Alpha && Covers(x0, y0, x1, y1, true)) {
+          backgroundPending_ = false;
+          under = 0xff000000u | (uint32_t{backgroundColor_[0]} << 16) | (uint32_t{backgroundColor_[1]} << 8) |
+                  backgroundColor_[2];
+          over = &under;
+        }
+        Settle();
         FlushQueued();
         const uint8_t mod[4] = {col.r, col.g, col.b, col.a};
-        SoftwareBlit(up->pixels, {sx0, sy0, sx1 - sx0, sy1 - sy0}, direct_, {dst.x, dst.y, dst.w, dst.h},
-                     {clipX_, clipY_, clipW_, clipH_}, mod, blend_);
+        SoftwareBlit(up->pixels, fast_ ? &up->runs : nullptr, {sx0, sy0, sx1 - sx0, sy1 - sy0}, direct_,
+                     {dst.x, dst.y, dst.w, dst.h}, {clipX_, clipY_, clipW_, clipH_}, mod, blend_, over);
         return;
       }
       SDL_Texture* texture = GpuTexture(*up);
+      if (hides && texture) backgroundPending_ = false;
+      Settle();
       if (!texture) return;
       ApplyBlend(texture);
+      // An opaque image under an opaque tint covers what is below: no blending needed.
+      if (fast_ && up->opaque && col.a == 255 && blend_ == BlendMode::Alpha)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
       const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
       SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(texture, col.a);
@@ -353,6 +428,7 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
       return;
     }
   }
+  Settle();
   if (up && direct_ && up->pixels) {
     // Turned, mirrored or sheared: the local quad's source pixels carried straight to the output.
     const float su0 = uv.x * up->width, sw = uv.width * up->width;
@@ -366,7 +442,8 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
                          static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
     FlushQueued();
     const uint8_t mod[4] = {col.r, col.g, col.b, col.a};
-    SoftwareBlitAffine(up->pixels, from, direct_, m, {clipX_, clipY_, clipW_, clipH_}, mod, blend_);
+    SoftwareBlitAffine(up->pixels, fast_ ? &up->runs : nullptr, from, direct_, m, {clipX_, clipY_, clipW_, clipH_},
+                       mod, blend_);
     return;
   }
   SDL_Texture* texture = up ? GpuTexture(*up) : nullptr;
@@ -464,6 +541,7 @@ void Graphics::FillEllipse(Vector2 center, Vector2 radii, Color color, const Mat
   const float px = std::max(std::sqrt(f[0] * f[0] + f[2] * f[2]) * std::fabs(radii.x),
                             std::sqrt(f[1] * f[1] + f[3] * f[3]) * std::fabs(radii.y));
   if (!(px > 0.05f) || color.a <= 0.0f) return;
+  Settle();
   const int n = std::clamp(static_cast<int>(px * 0.6f), 12, 128);
   std::vector<SDL_Vertex> v(static_cast<size_t>(n) + 1);
   std::vector<int> idx(static_cast<size_t>(n) * 3);
@@ -516,6 +594,7 @@ void Graphics::DrawPolyline(const Vector2* points, int count, float width, Color
 void Graphics::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                              const Texture* texture) {
   if (!vertices || vertexCount < 3) return;
+  Settle();
   SDL_Texture* t = nullptr;
   if (texture) {
     Upload* up = Acquire(*texture);

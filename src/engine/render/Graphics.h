@@ -9,6 +9,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/PixelRuns.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -50,6 +51,10 @@ class Graphics {
   // `directTarget` is the surface a software renderer draws on: plain sprite copies then skip
   // SDL's slow tinted blitters and are drawn straight onto it.
   explicit Graphics(SDL_Renderer* renderer, SDL_Surface* directTarget = nullptr);
+  // Off, every sprite is blended pixel by pixel and fills go through SDL: the plain way, which
+  // tests hold the fast paths (copies of opaque runs, our own fills) against.
+  void SetFastPaths(bool on) { fast_ = on; }
+  bool fastPaths() const { return fast_; }
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -104,6 +109,11 @@ class Graphics {
   void BeginCamera(const Camera& camera, Rect viewportOutput);
   // Draw in screen pixels of the game area `area` (output pixels, origin top left).
   void BeginScreen(Rect area);
+  // A camera's background over `outputRect`. With the fast paths it waits for the first
+  // drawing: an opaque image that covers the whole rectangle makes it unneeded.
+  void FillBackground(Rect outputRect, Color color);
+  // Draws the background still waiting (the end of a camera or of the frame).
+  void Settle();
   void SetClipOutput(Rect outputRect);
   void ClearClip();
   // Drops uploads unused for `maxIdleFrames` or whose source died.
@@ -131,6 +141,8 @@ class Graphics {
     std::weak_ptr<const void> source;
     bool vector = false;
     uint64_t imageId = 0;
+    PixelRuns runs;  // of `pixels`, with a direct target
+    bool opaque = false;
   };
   Upload* Acquire(const Texture& texture);
   Upload* AcquireVector(const std::shared_ptr<VectorImage>& image, int bucket);
@@ -145,9 +157,13 @@ class Graphics {
   void ApplyClip();
   // Before drawing on the direct target: SDL's queued drawing must land first.
   void FlushQueued();
+  // Whether a draw onto the output rectangle x0..x1, y0..y1 covers the whole waiting
+  // background (`exactly`: covers it and nothing more, once clipped).
+  bool Covers(int x0, int y0, int x1, int y1, bool exactly) const;
 
   SDL_Renderer* renderer_;
   SDL_Surface* direct_;
+  bool fast_ = true;
   int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;  // the clip now set, output pixels
   std::unordered_map<uint64_t, Upload> uploads_;
   int64_t frame_ = 0;
@@ -158,6 +174,9 @@ class Graphics {
   bool screenSpace_ = true;
   const Camera* camera_ = nullptr;
   Rect baseClip_;  // output pixels
+  bool backgroundPending_ = false;
+  int backgroundRect_[4] = {0, 0, 0, 0};  // x, y, w, h in output pixels
+  uint8_t backgroundColor_[3] = {0, 0, 0};
   std::vector<Rect> clips_;
 };
 

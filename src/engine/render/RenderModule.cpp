@@ -74,7 +74,10 @@ RenderModule::RenderModule(RenderOptions options) : options_(std::move(options))
       break;
     }
   }
-  if (renderer_) graphics_ = std::make_unique<Graphics>(renderer_, surface_);
+  if (renderer_) {
+    graphics_ = std::make_unique<Graphics>(renderer_, surface_);
+    graphics_->SetFastPaths(options_.fastPaths);
+  }
   UpdateSizes();
 }
 
@@ -100,11 +103,17 @@ void RenderModule::ResizeOffscreen(int width, int height) {
   renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (renderer_) {
     graphics_ = std::make_unique<Graphics>(renderer_, surface_);
+    graphics_->SetFastPaths(options_.fastPaths);
   } else {
     Log::Error(std::string("The offscreen target could not be made: ") + SDL_GetError());
   }
   framesDrawn_ = 0;
   UpdateSizes();
+}
+
+void RenderModule::SetFastPaths(bool on) {
+  options_.fastPaths = on;
+  if (graphics_) graphics_->SetFastPaths(on);
 }
 
 void RenderModule::UpdateSizes() {
@@ -161,6 +170,28 @@ bool RenderModule::EnsureFrameTexture() {
   return true;
 }
 
+void RenderModule::Clear(const std::vector<Camera*>& cameras) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  // The first camera fills its viewport anyway: when that is the whole game area, clearing it
+  // first would fill every pixel twice.
+  const bool covered = options_.fastPaths && !cameras.empty() &&
+                       cameras.front()->clearFlags() == CameraClearFlags::SolidColor &&
+                       cameras.front()->pixelRect().width >= area_.width &&
+                       cameras.front()->pixelRect().height >= area_.height;
+  if (!covered) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  const SDL_Rect game = Snap(area_);
+  const SDL_Rect bars[4] = {{0, 0, outputW_, game.y},
+                            {0, game.y + game.h, outputW_, outputH_ - game.y - game.h},
+                            {0, game.y, game.x, game.h},
+                            {game.x + game.w, game.y, outputW_ - game.x - game.w, game.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+}
+
 void RenderModule::Render() {
   if (!renderer_) {
     overlays_.clear();
@@ -176,15 +207,12 @@ void RenderModule::Render() {
     SDL_SetRenderTarget(renderer_, frame_);
   }
   graphics_->ClearClip();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
   std::vector<Camera*> cameras;
   for (Camera* camera : Camera::allCameras()) {
     const Rect pr = camera->pixelRect();
     if (pr.width > 0 && pr.height > 0) cameras.push_back(camera);
   }
+  Clear(cameras);
   drawList_.Build(cameras);
 
   drawnCount_ = 0;
@@ -194,15 +222,7 @@ void RenderModule::Render() {
     const Rect pr = camera->pixelRect();
     const Rect viewport{area_.x + pr.x, area_.y + area_.height - pr.y - pr.height, pr.width, pr.height};
     graphics_->BeginCamera(*camera, viewport);
-    if (camera->clearFlags() == CameraClearFlags::SolidColor) {
-      const Color bg = camera->backgroundColor();
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.r) * 255)),
-                             static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.g) * 255)),
-                             static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.b) * 255)), 255);
-      const SDL_Rect r = Snap(viewport);
-      SDL_RenderFillRect(renderer_, &r);
-    }
+    if (camera->clearFlags() == CameraClearFlags::SolidColor) graphics_->FillBackground(viewport, camera->backgroundColor());
     for (const DrawList::Item& item : drawList_.world()) {
       if (!drawList_.Sees(item, static_cast<int>(i))) continue;
       graphics_->SetBlendMode(BlendMode::Alpha);
@@ -222,7 +242,7 @@ void RenderModule::Render() {
   graphics_->SetBlendMode(BlendMode::Alpha);
   for (const OverlayDraw& d : overlays_)
     graphics_->DrawTexture(d.texture.get(), Matrix4x4::identity(), d.screenRect, d.uv, d.tint);
-  overlays_.clear();
+  graphics_->Settle();
   graphics_->ClearClip();
 
   if (options_.mode == RenderMode::Window) {
@@ -236,6 +256,8 @@ void RenderModule::Render() {
 }
 
 void RenderModule::EndFrame() {
+  // Queued for this frame only (kept until here, so the frame can be drawn again).
+  overlays_.clear();
   if (graphics_ && Time::frameCount() % kSweepEvery == 0) graphics_->Sweep(Time::frameCount(), kUploadIdleFrames);
 }
 

@@ -17,6 +17,7 @@ struct SDL_Texture;
 
 namespace wobu {
 
+class Camera;
 class Graphics;
 class Renderer;
 class Texture;
@@ -39,6 +40,9 @@ struct RenderOptions {
   // Draw and present a frame only when something on it changed (a window left alone); off,
   // every frame is drawn (headless runs, screenshots, tests).
   bool skipUnchangedFrames = false;
+  // Off, every frame is drawn the plain way: cleared whole, then every camera's fill, every
+  // sprite blended pixel by pixel (tests hold the fast paths against it).
+  bool fastPaths = true;
 };
 
 // One screen-space draw queued through the Graphics overlay functions.
@@ -74,6 +78,8 @@ class RenderModule : public EngineModule {
   int outputHeight() const { return outputH_; }
   // Changes the offscreen target's size (tests of several screens); the next frame uses it.
   void ResizeOffscreen(int width, int height);
+  // See RenderOptions::fastPaths; from the next drawing on.
+  void SetFastPaths(bool on);
 
   // At least one frame has been drawn.
   bool hasFrame() const { return framesDrawn_ > 0; }
@@ -97,6 +103,8 @@ class RenderModule : public EngineModule {
 
  private:
   void UpdateSizes();
+  // Black where no camera's fill will draw: the bars, or the whole output.
+  void Clear(const std::vector<Camera*>& cameras);
   bool EnsureFrameTexture();
 
   RenderOptions options_;
