@@ -55,6 +55,29 @@ class Graphics {
   // tests hold the fast paths (copies of opaque runs, our own fills) against.
   void SetFastPaths(bool on) { fast_ = on; }
   bool fastPaths() const { return fast_; }
+
+  // Every drawing call is summed into a signature of the frame (what is drawn where, with
+  // which image, tint, blend and clip), so a frame can be told apart from the last one shown.
+  // A dry pass only sums: nothing is uploaded or drawn.
+  void BeginSignature();
+  uint64_t signature() const { return signature_; }
+  void SetDry(bool dry) { dry_ = dry; }
+  bool dry() const { return dry_; }
+  // Adds a value of the frame's own (sizes, counts) to the signature.
+  void Sign(uint64_t value);
+  // One renderer's part of the frame: its own sum and the output box (x0, y0, x1, y1) that
+  // holds everything it drew, from BeginItem to EndItem; EndItem adds the sum to the frame's.
+  struct Item {
+    uint64_t signature = 0;
+    int box[4] = {0, 0, 0, 0};  // empty when x1 <= x0
+  };
+  void BeginItem();
+  Item EndItem();
+  // An item summed before and not drawn again, added to the frame's sum as EndItem would.
+  void AddItem(const Item& item);
+  // Limits drawing (not the signature) to an output rectangle x0, y0, x1, y1, for redrawing
+  // only part of a frame; nothing lifts it.
+  void SetLimit(const int* box);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -157,6 +180,14 @@ class Graphics {
   void ApplyClip();
   // Before drawing on the direct target: SDL's queued drawing must land first.
   void FlushQueued();
+  void SignFloats(const float* values, int count);
+  // Grows the current item's box by an output rectangle, clipped.
+  void Touch(float x0, float y0, float x1, float y1);
+  void TouchQuad(const float* affine, Rect rect);
+  // One quad's worth of a drawing call: its image (`key`, `version`; 0 for none), placement and
+  // look, with the blend and clip in force.
+  void SignQuad(uint64_t key, uint64_t version, const float* affine, Rect rect, Rect uv, Color tint,
+                bool touch = true);
   // Whether a draw onto the output rectangle x0..x1, y0..y1 covers the whole waiting
   // background (`exactly`: covers it and nothing more, once clipped).
   bool Covers(int x0, int y0, int x1, int y1, bool exactly) const;
@@ -164,6 +195,13 @@ class Graphics {
   SDL_Renderer* renderer_;
   SDL_Surface* direct_;
   bool fast_ = true;
+  bool dry_ = false;
+  uint64_t signature_ = 0;
+  uint64_t frameSignature_ = 0;  // while an item is summed
+  int itemBox_[4] = {0, 0, 0, 0};
+  bool limited_ = false;
+  int limit_[4] = {0, 0, 0, 0};
+  int openClip_[4] = {0, 0, 0, 0};  // the clip before the limit: x0, y0, x1, y1
   int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;  // the clip now set, output pixels
   std::unordered_map<uint64_t, Upload> uploads_;
   int64_t frame_ = 0;

@@ -154,6 +154,7 @@ void RenderModule::UpdateSizes() {
 
 void RenderModule::PollInput() {
   if (pump_) pump_->Poll(Engine::Current());
+  if (window_ && window_->TakeExposed()) redraw_ = true;
   if (options_.mode == RenderMode::Window) UpdateSizes();
 }
 
@@ -170,7 +171,7 @@ bool RenderModule::EnsureFrameTexture() {
   return true;
 }
 
-void RenderModule::Clear(const std::vector<Camera*>& cameras) {
+void RenderModule::Clear(const std::vector<Camera*>& cameras, const int* limit) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   // The first camera fills its viewport anyway: when that is the whole game area, clearing it
@@ -179,6 +180,14 @@ void RenderModule::Clear(const std::vector<Camera*>& cameras) {
                        cameras.front()->clearFlags() == CameraClearFlags::SolidColor &&
                        cameras.front()->pixelRect().width >= area_.width &&
                        cameras.front()->pixelRect().height >= area_.height;
+  if (limit) {
+    // The bars never change; inside the game area the camera's fill does the rest.
+    if (!covered) {
+      const SDL_Rect r{limit[0], limit[1], limit[2] - limit[0], limit[3] - limit[1]};
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    return;
+  }
   if (!covered) {
     SDL_RenderClear(renderer_);
     return;
@@ -192,28 +201,121 @@ void RenderModule::Clear(const std::vector<Camera*>& cameras) {
     if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
 }
 
+// With skipUnchangedFrames, a frame after one that changed little first goes through a dry
+// pass that only sums what would be drawn, renderer by renderer. When that equals what the
+// output shows, nothing is drawn or presented; when a few renderers changed, only the box
+// around their old and new places is drawn again (the rest of the frame stays as it was).
+// After a big change (the camera moved, things came or went) frames are drawn whole straight
+// away, and the sums come with the drawing.
 void RenderModule::Render() {
-  if (!renderer_) {
-    overlays_.clear();
-    return;
-  }
+  presentedLast_ = false;
+  if (!renderer_) return;
   const int64_t frame = Time::frameCount();
   graphics_->SetFrame(frame);
-  if (options_.mode == RenderMode::Window) {
-    if (!EnsureFrameTexture()) {
-      overlays_.clear();
-      return;
-    }
-    SDL_SetRenderTarget(renderer_, frame_);
-  }
-  graphics_->ClearClip();
   std::vector<Camera*> cameras;
   for (Camera* camera : Camera::allCameras()) {
     const Rect pr = camera->pixelRect();
     if (pr.width > 0 && pr.height > 0) cameras.push_back(camera);
   }
-  Clear(cameras);
   drawList_.Build(cameras);
+  // A new frame texture holds nothing yet.
+  if (options_.mode == RenderMode::Window && (frameW_ != outputW_ || frameH_ != outputH_)) redraw_ = true;
+  const bool skipping = options_.skipUnchangedFrames && framesDrawn_ > 0;
+  if (skipping && window_ && window_->idle()) {
+    // Minimised or hidden: nothing to draw for; drawn afresh when it shows again.
+    redraw_ = true;
+    ++framesSkipped_;
+    ++framesUnchanged_;
+    return;
+  }
+  int dirty[4] = {0, 0, 0, 0};
+  bool partial = false;
+  if (skipping && !redraw_ && !bigChange_) {
+    graphics_->SetDry(true);
+    DrawPass(cameras, frame, nullptr);
+    graphics_->SetDry(false);
+    if (graphics_->signature() == shownSignature_) {
+      ++framesSkipped_;
+      ++framesUnchanged_;
+      return;
+    }
+    partial = SmallChange(parts_, shownParts_, dirty);
+    if (partial) {
+      dryParts_.swap(parts_);
+      ++framesPartial_;
+    }
+  }
+  if (options_.mode == RenderMode::Window) {
+    if (!EnsureFrameTexture()) return;
+    SDL_SetRenderTarget(renderer_, frame_);
+  }
+  if (partial) graphics_->SetLimit(dirty);
+  DrawPass(cameras, frame, partial ? dirty : nullptr);
+  graphics_->SetLimit(nullptr);
+  const uint64_t signature = graphics_->signature();
+  int box[4];
+  bigChange_ = !partial && signature != shownSignature_ && !SmallChange(parts_, shownParts_, box);
+  shownParts_.swap(parts_);
+  shownSignature_ = signature;
+  redraw_ = false;
+  Present();
+}
+
+bool RenderModule::SmallChange(const std::vector<Part>& now, const std::vector<Part>& before, int box[4]) const {
+  if (now.size() != before.size()) return false;
+  box[0] = box[1] = 1 << 30;
+  box[2] = box[3] = -(1 << 30);
+  auto grow = [&](const int* b) {
+    if (b[2] <= b[0] || b[3] <= b[1]) return;
+    box[0] = std::min(box[0], b[0]);
+    box[1] = std::min(box[1], b[1]);
+    box[2] = std::max(box[2], b[2]);
+    box[3] = std::max(box[3], b[3]);
+  };
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i].key != before[i].key || now[i].camera != before[i].camera) return false;
+    if (now[i].item.signature == before[i].item.signature) continue;
+    grow(now[i].item.box);
+    grow(before[i].item.box);
+  }
+  box[0] = std::max(box[0], 0);
+  box[1] = std::max(box[1], 0);
+  box[2] = std::min(box[2], outputW_);
+  box[3] = std::min(box[3], outputH_);
+  // Nothing to point at (the change lies outside every part), or most of the frame anyway.
+  if (box[2] <= box[0] || box[3] <= box[1]) return false;
+  const int64_t area = static_cast<int64_t>(box[2] - box[0]) * (box[3] - box[1]);
+  return area * 2 < static_cast<int64_t>(outputW_) * outputH_;
+}
+
+void RenderModule::Draw(Renderer* renderer, int camera, int64_t frame, const int* limit) {
+  const size_t index = parts_.size();
+  if (limit && index < dryParts_.size()) {
+    const Part& seen = dryParts_[index];
+    const int* b = seen.item.box;
+    if (b[2] <= limit[0] || b[0] >= limit[2] || b[3] <= limit[1] || b[1] >= limit[3]) {
+      // Nowhere near what is drawn again: its pixels are still on the output.
+      graphics_->AddItem(seen.item);
+      parts_.push_back(seen);
+      renderer->MarkDrawn(frame);
+      ++drawnCount_;
+      return;
+    }
+  }
+  graphics_->SetBlendMode(BlendMode::Alpha);
+  graphics_->BeginItem();
+  renderer->Draw(*graphics_);
+  parts_.push_back({renderer, camera, graphics_->EndItem()});
+  renderer->MarkDrawn(frame);
+  ++drawnCount_;
+}
+
+void RenderModule::DrawPass(const std::vector<Camera*>& cameras, int64_t frame, const int* limit) {
+  parts_.clear();
+  graphics_->BeginSignature();
+  graphics_->Sign((static_cast<uint64_t>(outputW_) << 32) | static_cast<uint32_t>(outputH_));
+  graphics_->ClearClip();
+  if (!graphics_->dry()) Clear(cameras, limit);
 
   drawnCount_ = 0;
   culledCount_ = drawList_.culledCount();
@@ -222,29 +324,27 @@ void RenderModule::Render() {
     const Rect pr = camera->pixelRect();
     const Rect viewport{area_.x + pr.x, area_.y + area_.height - pr.y - pr.height, pr.width, pr.height};
     graphics_->BeginCamera(*camera, viewport);
-    if (camera->clearFlags() == CameraClearFlags::SolidColor) graphics_->FillBackground(viewport, camera->backgroundColor());
-    for (const DrawList::Item& item : drawList_.world()) {
-      if (!drawList_.Sees(item, static_cast<int>(i))) continue;
-      graphics_->SetBlendMode(BlendMode::Alpha);
-      item.renderer->Draw(*graphics_);
-      item.renderer->MarkDrawn(frame);
-      ++drawnCount_;
+    if (camera->clearFlags() == CameraClearFlags::SolidColor) {
+      graphics_->BeginItem();
+      graphics_->FillBackground(viewport, camera->backgroundColor());
+      parts_.push_back({camera, static_cast<int>(i), graphics_->EndItem()});
     }
+    for (const DrawList::Item& item : drawList_.world())
+      if (drawList_.Sees(item, static_cast<int>(i))) Draw(item.renderer, static_cast<int>(i), frame, limit);
   }
 
   graphics_->BeginScreen(area_);
-  for (Renderer* r : drawList_.overlays()) {
-    graphics_->SetBlendMode(BlendMode::Alpha);
-    r->Draw(*graphics_);
-    r->MarkDrawn(frame);
-    ++drawnCount_;
-  }
+  for (Renderer* r : drawList_.overlays()) Draw(r, -1, frame, limit);
   graphics_->SetBlendMode(BlendMode::Alpha);
+  graphics_->BeginItem();
   for (const OverlayDraw& d : overlays_)
     graphics_->DrawTexture(d.texture.get(), Matrix4x4::identity(), d.screenRect, d.uv, d.tint);
+  parts_.push_back({&overlays_, -1, graphics_->EndItem()});
   graphics_->Settle();
   graphics_->ClearClip();
+}
 
+void RenderModule::Present() {
   if (options_.mode == RenderMode::Window) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
@@ -253,6 +353,8 @@ void RenderModule::Render() {
     SDL_RenderFlush(renderer_);
   }
   ++framesDrawn_;
+  framesUnchanged_ = 0;
+  presentedLast_ = true;
 }
 
 void RenderModule::EndFrame() {

@@ -10,6 +10,7 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -86,6 +87,15 @@ class RenderModule : public EngineModule {
   int64_t framesDrawn() const { return framesDrawn_; }
   // Frames shown: drawn onto the output and presented (or flushed offscreen).
   int64_t framesPresented() const { return framesDrawn_; }
+  // Frames left undrawn because nothing on them changed (or the window could not be seen).
+  int64_t framesSkipped() const { return framesSkipped_; }
+  // Frames of which only the part around what changed was drawn again.
+  int64_t framesPartial() const { return framesPartial_; }
+  // Whether the last frame was drawn and shown, and how many frames in a row were not.
+  bool presentedLastFrame() const { return presentedLast_; }
+  int64_t framesUnchanged() const { return framesUnchanged_; }
+  // Draws the next frame whatever it shows (what is on the output may be gone).
+  void ForceRedraw() { redraw_ = true; }
   // A copy of the last drawn frame, the whole output (bars included); nothing before the first.
   std::shared_ptr<Texture> ReadFrame() const;
   // One pixel of the last frame at a screen point of the game area (origin bottom left).
@@ -103,8 +113,24 @@ class RenderModule : public EngineModule {
 
  private:
   void UpdateSizes();
-  // Black where no camera's fill will draw: the bars, or the whole output.
-  void Clear(const std::vector<Camera*>& cameras);
+  // One renderer drawn by one camera (-1: as an overlay), a camera's background, or the
+  // queued overlay draws, as summed in a pass.
+  struct Part {
+    const void* key = nullptr;
+    int camera = 0;
+    Graphics::Item item;
+  };
+  // Black where no camera's fill will draw: the bars, or the whole output (only `limit`'s
+  // part when one is given).
+  void Clear(const std::vector<Camera*>& cameras, const int* limit);
+  // Every camera, then the overlays, into the signature and the parts, and (unless dry) onto
+  // the output. With `limit`, only what the dry pass saw touching it is drawn, clipped to it.
+  void DrawPass(const std::vector<Camera*>& cameras, int64_t frame, const int* limit);
+  void Draw(Renderer* renderer, int camera, int64_t frame, const int* limit);
+  // The box around every part that changed between two passes of the same parts; false when
+  // the parts themselves differ (added, removed, reordered) or the change is too big to be worth it.
+  bool SmallChange(const std::vector<Part>& now, const std::vector<Part>& before, int box[4]) const;
+  void Present();
   bool EnsureFrameTexture();
 
   RenderOptions options_;
@@ -120,6 +146,16 @@ class RenderModule : public EngineModule {
   int outputH_ = 0;
   Rect area_;
   int64_t framesDrawn_ = 0;
+  int64_t framesSkipped_ = 0;
+  int64_t framesUnchanged_ = 0;
+  int64_t framesPartial_ = 0;
+  uint64_t shownSignature_ = 0;  // of the frame on the output
+  std::vector<Part> parts_;       // of the last pass
+  std::vector<Part> shownParts_;  // of the frame on the output
+  std::vector<Part> dryParts_;    // of the dry pass, while a part of the frame is drawn again
+  bool bigChange_ = true;         // the last frame drawn changed much: the next is drawn straight away
+  bool redraw_ = true;
+  bool presentedLast_ = false;
   std::vector<OverlayDraw> overlays_;
   DrawList drawList_;
   int drawnCount_ = 0;

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace wobu {
+
+class Engine;
+class RenderModule;
+
+// Paces the frames of a real window: a frame is due at the engine's target rate; at a resting
+// rate once the screen has shown nothing new for a while (the render module drew nothing); at
+// a low rate while the window has no focus (unless the app runs in the background) and at a
+// lower one while it cannot be seen at all. Between frames the thread sleeps on the platform's
+// events, and a press, a key or a window event starts the next frame at once; the first frame
+// that changes something brings the full rate back.
+class FramePacer {
+ public:
+  static constexpr int kRestingFrameRate = 20;
+  static constexpr int kRestAfterFrames = 30;
+  static constexpr int kUnfocusedFrameRate = 10;
+  static constexpr int kHiddenFrameRate = 2;
+
+  // The frame rate for the window as it is now (the target rate without a window).
+  static int FrameRate(const Engine& engine, const RenderModule* render);
+  // Sleeps until `frameSeconds` after the frame's start, of which `spentSeconds` are gone, or
+  // until an event calls for the next frame sooner.
+  static void WaitForNextFrame(Engine& engine, const RenderModule* render, double spentSeconds);
+};
+
+}  // namespace wobu
