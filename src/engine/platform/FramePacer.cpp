@@ -11,16 +11,28 @@
 
 namespace wobu {
 
-int FramePacer::FrameRate(const Engine& engine, const RenderModule* render) {
-  const int target = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 60;
-  const Window* window = render ? render->window() : nullptr;
-  if (!window) return target;
-  if (window->idle()) return kHiddenFrameRate;
+int FramePacer::FrameRate(const Facts& f) {
+  const int target = f.targetFrameRate > 0 ? f.targetFrameRate : 60;
+  if (!f.window) return target;
+  if (f.hidden) return std::min(target, kHiddenFrameRate);
   int rate = target;
-  if (!window->focused() && !engine.runInBackground()) rate = std::min(rate, kUnfocusedFrameRate);
-  if (render->options().skipUnchangedFrames && render->framesUnchanged() >= kRestAfterFrames)
-    rate = std::min(rate, kRestingFrameRate);
+  if (!f.focused && !f.runInBackground) rate = std::min(rate, kUnfocusedFrameRate);
+  if (f.skipsUnchangedFrames && f.framesUnchanged >= kRestAfterFrames) rate = std::min(rate, kRestingFrameRate);
   return rate;
+}
+
+int FramePacer::FrameRate(const Engine& engine, const RenderModule* render) {
+  Facts f;
+  f.targetFrameRate = engine.targetFrameRate();
+  f.runInBackground = engine.runInBackground();
+  if (const Window* window = render ? render->window() : nullptr) {
+    f.window = true;
+    f.hidden = window->idle();
+    f.focused = window->focused();
+    f.skipsUnchangedFrames = render->options().skipUnchangedFrames;
+    f.framesUnchanged = render->framesUnchanged();
+  }
+  return FrameRate(f);
 }
 
 void FramePacer::WaitForNextFrame(Engine& engine, const RenderModule* render, double spentSeconds) {

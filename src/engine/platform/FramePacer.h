@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace wobu {
 
@@ -18,7 +19,18 @@ class FramePacer {
   static constexpr int kUnfocusedFrameRate = 10;
   static constexpr int kHiddenFrameRate = 2;
 
-  // The frame rate for the window as it is now (the target rate without a window).
+  // What the rate depends on.
+  struct Facts {
+    int targetFrameRate = 60;
+    bool window = false;  // without one (headless) the target rate always holds
+    bool hidden = false;  // minimised or hidden
+    bool focused = true;
+    bool runInBackground = false;
+    bool skipsUnchangedFrames = false;
+    int64_t framesUnchanged = 0;  // in a row, not presented
+  };
+  static int FrameRate(const Facts& facts);
+  // The frame rate for the window as it is now.
   static int FrameRate(const Engine& engine, const RenderModule* render);
   // Sleeps until `frameSeconds` after the frame's start, of which `spentSeconds` are gone, or
   // until an event calls for the next frame sooner.
