@@ -51,6 +51,8 @@ int App::Run() {
   }
   AudioModuleOptions audio;
   audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
+  // The first frame does not wait for the sound driver's probing.
+  audio.openInBackground = true;
   engine_->AddModule(std::make_unique<AudioModule>(audio));
   RegisterGameScenes(*engine_);
   const std::string first = options_.startScene.empty() ? kStartupScene : options_.startScene;

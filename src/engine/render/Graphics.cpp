@@ -393,10 +393,7 @@ Graphics::Upload* Graphics::AcquireVector(const std::shared_ptr<VectorImage>& im
     if (longest > kMaxRasterSide) scale *= kMaxRasterSide / longest;
     const int height = std::max(1, static_cast<int>(std::lround(image->height() * scale)));
     SDL_Surface* s = image->Rasterize(height);
-    if (!s) {
-      Log::Error("The vector image " + image->name() + " could not be rasterised.");
-      return nullptr;
-    }
+    if (!s) return nullptr;  // logged by the image, once
     Upload up;
     if (!Fill(up, s, image->name())) return nullptr;
     up.source = image->weak_from_this();

@@ -319,7 +319,11 @@ void RenderModule::DrawPass(const std::vector<Camera*>& cameras, int64_t frame, 
 
   drawnCount_ = 0;
   culledCount_ = drawList_.culledCount();
-  for (size_t i = 0; i < cameras.size(); ++i) {
+  // An opaque draw over the whole game area (a fade at black) hides everything before it:
+  // that is not drawn at all.
+  const size_t hiding = options_.fastPaths ? HidingOverlay() : overlays_.size();
+  const bool hidden = hiding < overlays_.size();
+  for (size_t i = 0; i < cameras.size() && !hidden; ++i) {
     Camera* camera = cameras[i];
     const Rect pr = camera->pixelRect();
     const Rect viewport{area_.x + pr.x, area_.y + area_.height - pr.y - pr.height, pr.width, pr.height};
@@ -334,14 +338,27 @@ void RenderModule::DrawPass(const std::vector<Camera*>& cameras, int64_t frame, 
   }
 
   graphics_->BeginScreen(area_);
-  for (Renderer* r : drawList_.overlays()) Draw(r, -1, frame, limit);
+  if (!hidden)
+    for (Renderer* r : drawList_.overlays()) Draw(r, -1, frame, limit);
   graphics_->SetBlendMode(BlendMode::Alpha);
   graphics_->BeginItem();
-  for (const OverlayDraw& d : overlays_)
+  for (size_t i = hidden ? hiding : 0; i < overlays_.size(); ++i) {
+    const OverlayDraw& d = overlays_[i];
     graphics_->DrawTexture(d.texture.get(), Matrix4x4::identity(), d.screenRect, d.uv, d.tint);
+  }
   parts_.push_back({&overlays_, -1, graphics_->EndItem()});
   graphics_->Settle();
   graphics_->ClearClip();
+}
+
+size_t RenderModule::HidingOverlay() const {
+  for (size_t i = overlays_.size(); i-- > 0;) {
+    const OverlayDraw& d = overlays_[i];
+    const Rect& r = d.screenRect;
+    const bool covers = r.x <= 0 && r.y <= 0 && r.xMax() >= area_.width && r.yMax() >= area_.height;
+    if (covers && d.tint.a >= 1.0f && (!d.texture || d.texture->opaque())) return i;
+  }
+  return overlays_.size();
 }
 
 void RenderModule::Present() {

@@ -131,6 +131,8 @@ class RenderModule : public EngineModule {
   // the parts themselves differ (added, removed, reordered) or the change is too big to be worth it.
   bool SmallChange(const std::vector<Part>& now, const std::vector<Part>& before, int box[4]) const;
   void Present();
+  // The last queued overlay draw that covers the whole game area opaquely (the count when none).
+  size_t HidingOverlay() const;
   bool EnsureFrameTexture();
 
   RenderOptions options_;
