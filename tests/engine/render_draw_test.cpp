@@ -351,6 +351,43 @@ TEST(GraphicsTest, CustomRenderersOverlaysAndTheImmediateFullScreenTexture) {
   EXPECT_TRUE(ColorNear(f.At({0, -5}), Color::black()));
 }
 
+// A fade at black over the whole game area hides everything drawn before it, which is then
+// not drawn at all (the first frames of the game); anything less does not.
+TEST(GraphicsTest, AnOpaqueOverlayOverTheWholeAreaHidesWhatIsUnder) {
+  struct Case {
+    const char* name;
+    Rect rect;
+    float alpha;
+    bool textured;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"an opaque fill over it all", {0, 0, 375, 667}, 1.0f, false, true},
+      {"an opaque texture over it all", {-5, -5, 400, 700}, 1.0f, true, true},
+      {"see-through", {0, 0, 375, 667}, 0.99f, false, false},
+      {"a strip short", {0, 1, 375, 666}, 1.0f, false, false},
+  };
+  auto white = Texture::Create(4, 4, Color::white());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFixture f(375, 667);
+    f.MakeCamera(Color::blue());
+    SpriteRenderer* red = f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0});
+    f.harness.Frame();
+    ASSERT_EQ(f.module->drawnCount(), 1);
+    if (c.textured) {
+      Graphics::DrawTextureOverlay(c.rect, white, {0, 0, 0, c.alpha});
+    } else {
+      Graphics::FillRectOverlay(c.rect, {0, 0, 0, c.alpha});
+    }
+    f.harness.Frame();
+    EXPECT_EQ(f.module->drawnCount(), c.hides ? 0 : 1);
+    if (c.hides) {
+      EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::black()));
+    }
+  }
+}
+
 TEST(GraphicsTest, ShapesAndCulling) {
   RenderFixture f(750, 1334);
   f.MakeCamera(Color::black());
