@@ -372,7 +372,7 @@ TEST(GraphicsTest, AnOpaqueOverlayOverTheWholeAreaHidesWhatIsUnder) {
     SCOPED_TRACE(c.name);
     RenderFixture f(375, 667);
     f.MakeCamera(Color::blue());
-    SpriteRenderer* red = f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0});
+    f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0});
     f.harness.Frame();
     ASSERT_EQ(f.module->drawnCount(), 1);
     if (c.textured) {
