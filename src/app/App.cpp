@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/PlatformOptions.h"
+#include "app/ReferenceFrame.h"
 #include "app/SceneRegistry.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
@@ -15,6 +17,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
+#include "framework/screen/ResolutionAdjustment.h"
 #include "framework/startup/InitializeGameSettings.h"
 #include "run/autoplay/AutoPlayer.h"
 #include "services/ads/AdMode.h"
@@ -49,6 +52,7 @@ int App::Run() {
     Log::Error("Nothing can be drawn here; --headless draws offscreen.");
     return 1;
   }
+  if (options_.safeArea) Screen::SetSafeAreaInsets(*options_.safeArea);
   AudioModuleOptions audio;
   audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
   // The first frame does not wait for the sound driver's probing.
@@ -61,6 +65,7 @@ int App::Run() {
     return 2;
   }
   ApplyServiceOptions();
+  ResolutionAdjustment::measuresFrameTimes = !options_.headless;
   InitializeGameSettings::Initialize();
   if (options_.autoplay) AutoPlayer::Create(seed, options_.runs);
   engine_->scenes().LoadScene(first);
@@ -76,7 +81,10 @@ int App::Run() {
 }
 
 void App::ApplyServiceOptions() {
+  ApplyPlatformOptions(options_);
   HuvrenAdManager::Instance().SetMode(ParseAdMode(options_.ads).value_or(AdMode::Ready));
+  HuvrenAdManager::Instance().pacing().SetMode(
+      ParseInterstitialMode(options_.interstitials).value_or(InterstitialMode::Capped));
   MarReceive::GetInstance().SetChannelName(options_.channel);
   RemoteSettings& remote = RemoteSettings::Instance();
   for (const std::string& text : options_.remote) {
@@ -95,9 +103,7 @@ void App::PressBackKeys(int64_t frame) {
 void App::TapAt(int64_t frame) {
   for (const AppOptions::Tap& tap : options_.tapAt) {
     if (tap.frame != frame && tap.frame + 1 != frame) continue;
-    // The reference frame spans the game area; screen points have their origin bottom left.
-    const Vector2 point{tap.x / 750.0f * static_cast<float>(Screen::width()),
-                        (1.0f - tap.y / 1334.0f) * static_cast<float>(Screen::height())};
+    const Vector2 point = ReferenceFrame::ToScreen(tap.x, tap.y, Screen::width(), Screen::height());
     const auto type = tap.frame == frame ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
     engine_->input().Queue({type, point, KeyCode::None});
   }

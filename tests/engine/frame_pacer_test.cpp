@@ -26,6 +26,8 @@ TEST(FramePacerTest, TheRateFollowsTheWindowAndWhatItShows) {
   settling.framesUnchanged = FramePacer::kRestAfterFrames - 1;
   F settled = window();
   settled.framesUnchanged = FramePacer::kRestAfterFrames;
+  F tweening = settled;
+  tweening.frameBoundSequences = true;
   F unfocused = window();
   unfocused.focused = false;
   F unfocusedPlaying = unfocused;
@@ -47,6 +49,7 @@ TEST(FramePacerTest, TheRateFollowsTheWindowAndWhatItShows) {
       {"a window whose frames change", changing, 60},
       {"not yet settled", settling, 60},
       {"settled", settled, FramePacer::kRestingFrameRate},
+      {"settled, but a sequence counts frames", tweening, 60},
       {"without focus", unfocused, FramePacer::kUnfocusedFrameRate},
       {"without focus, a run going on", unfocusedPlaying, 60},
       {"without focus and settled", unfocusedSettled, FramePacer::kUnfocusedFrameRate},

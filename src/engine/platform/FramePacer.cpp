@@ -17,7 +17,8 @@ int FramePacer::FrameRate(const Facts& f) {
   if (f.hidden) return std::min(target, kHiddenFrameRate);
   int rate = target;
   if (!f.focused && !f.runInBackground) rate = std::min(rate, kUnfocusedFrameRate);
-  if (f.skipsUnchangedFrames && f.framesUnchanged >= kRestAfterFrames) rate = std::min(rate, kRestingFrameRate);
+  if (f.skipsUnchangedFrames && f.framesUnchanged >= kRestAfterFrames && !f.frameBoundSequences)
+    rate = std::min(rate, kRestingFrameRate);
   return rate;
 }
 
@@ -25,6 +26,7 @@ int FramePacer::FrameRate(const Engine& engine, const RenderModule* render) {
   Facts f;
   f.targetFrameRate = engine.targetFrameRate();
   f.runInBackground = engine.runInBackground();
+  f.frameBoundSequences = engine.scheduler().FrameBoundCount() > 0;
   if (const Window* window = render ? render->window() : nullptr) {
     f.window = true;
     f.hidden = window->idle();
