@@ -6,20 +6,15 @@
 
 #include <memory>
 
-#include "app/SceneRegistry.h"
-#include "data/GameDataManager.h"
-#include "engine/harness/Harness.h"
+#include "app/GameOnHarness.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/RenderModule.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "framework/startup/InitializeGameSettings.h"
 #include "run/controller/GameManager.h"
+#include "support/FrameDifference.h"
 #include "support/ScopedDataDir.h"
 
 namespace wobu {
@@ -27,7 +22,6 @@ namespace {
 
 TEST(IdleTitleTest, TheTitleSettlesAndAPressOnStartBringsTheFramesBack) {
   test::ScopedDataDir dir;
-  GameDataManager::Reset();
   HarnessOptions ho;
   ho.seed = 3;
   Harness h(ho);
@@ -35,10 +29,7 @@ TEST(IdleTitleTest, TheTitleSettlesAndAPressOnStartBringsTheFramesBack) {
   o.width = 375;
   o.height = 667;
   o.skipUnchangedFrames = true;
-  RenderModule* render = h.engine().AddModule(std::make_unique<RenderModule>(o));
-  RegisterGameScenes(h.engine());
-  InitializeGameSettings::Initialize();
-  h.engine().scenes().LoadScene(kStartupScene);
+  RenderModule* render = test::StartGame(h, o);
 
   // The opening and the first idle loop, with frames drawn in part around the breathing girl;
   // each part-drawn frame must look like the same frame drawn whole.
@@ -52,11 +43,7 @@ TEST(IdleTitleTest, TheTitleSettlesAndAPressOnStartBringsTheFramesBack) {
     render->Render();
     const auto whole = render->ReadFrame();
     ASSERT_TRUE(part && whole);
-    int differ = 0;
-    for (int y = 0; y < whole->height(); ++y)
-      for (int x = 0; x < whole->width(); ++x)
-        if (!(part->GetPixel(x, y) == whole->GetPixel(x, y))) ++differ;
-    EXPECT_EQ(differ, 0) << "frame " << frame;
+    EXPECT_EQ(test::CompareFrames(*part, *whole).pixels, 0) << "frame " << frame;
     ++checked;
   }
   EXPECT_GE(checked, 3);

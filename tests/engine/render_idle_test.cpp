@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui_fixture.h"
+#include "support/FrameDifference.h"
 
 namespace wobu {
 namespace {
@@ -169,11 +170,7 @@ TEST(IdleFramesTest, ARedrawOfThePartThatChangedLooksLikeTheWholeFrame) {
     s.module->Render();
     const auto whole = s.module->ReadFrame();
     ASSERT_TRUE(part && whole);
-    int differ = 0;
-    for (int y = 0; y < whole->height(); ++y)
-      for (int x = 0; x < whole->width(); ++x)
-        if (!(part->GetPixel(x, y) == whole->GetPixel(x, y))) ++differ;
-    EXPECT_EQ(differ, 0) << "frame " << i;
+    EXPECT_EQ(test::CompareFrames(*part, *whole).pixels, 0) << "frame " << i;
   }
   EXPECT_GE(partial, 8) << "most of these frames were drawn in part";
 }
