@@ -132,6 +132,23 @@ class ColumnMap {
     }
     // Short stretches cost more to switch between than a plain gather.
     useStretches_ = static_cast<int>(stretches_.size()) * 8 <= n;
+    // For every source column from the rectangle's left, the first target column sampling it
+    // or one further right (x1 when none does).
+    fromX_ = from.x;
+    firstAtLeast_.resize(static_cast<size_t>(from.w) + 1);
+    int x = x0;
+    for (int c = 0; c <= from.w; ++c) {
+      while (x < x1 && columns_[static_cast<size_t>(x - x0)] < from.x + c) ++x;
+      firstAtLeast_[static_cast<size_t>(c)] = x;
+    }
+  }
+
+  // The first target column (within x0 .. x1) whose source column is at least `s`.
+  int FirstAtLeast(int s) const {
+    const int c = s - fromX_;
+    if (c <= 0) return firstAtLeast_.front();
+    if (c >= static_cast<int>(firstAtLeast_.size())) return firstAtLeast_.back();
+    return firstAtLeast_[static_cast<size_t>(c)];
   }
 
   // Source pixels of target columns [a, b) of a row into out[0 .. b - a).
@@ -172,18 +189,12 @@ class ColumnMap {
     bool repeat;
   };
   int x0_;
+  int fromX_ = 0;
   std::vector<int> columns_;
+  std::vector<int> firstAtLeast_;
   std::vector<Stretch> stretches_;
   bool useStretches_ = false;
 };
-
-// The first target column offset k (from the target rectangle's left) whose nearest source
-// column, sampled at pixel centres, is at least `s`: col(k) = fromX + ((2k + 1) W) / (2 T).
-int FirstColumnAtLeast(int64_t s, int64_t fromX, int64_t w, int64_t t) {
-  const int64_t num = 2 * t * (s - fromX) - w;
-  if (num <= 0) return 0;
-  return static_cast<int>((num + 2 * w - 1) / (2 * w));
-}
 
 }  // namespace
 
@@ -241,8 +252,8 @@ void SoftwareBlit(const SDL_Surface* source, const PixelRuns* runs, PixelRect fr
         a = r->start - from.x + to.x;
         b = r->end - from.x + to.x;
       } else {
-        a = to.x + FirstColumnAtLeast(r->start, from.x, from.w, to.w);
-        b = to.x + FirstColumnAtLeast(r->end, from.x, from.w, to.w);
+        a = columns->FirstAtLeast(r->start);
+        b = columns->FirstAtLeast(r->end);
       }
       a = std::max(a, x0);
       b = std::min(b, x1);
