@@ -1,5 +1,6 @@
-// What the game benchmarks share: a scratch data folder and the game's start on a harness.
 #pragma once
+// The whole game in a benchmark: a fresh data folder of its own, drawing offscreen (or not at
+// all), every scene registered, the title screen loaded.
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,23 +19,23 @@
 namespace wobu::bench {
 
 // A fresh data folder for one benchmark, made the game's for its lifetime and removed after.
-class ScratchDataDir {
+class BenchDataDir {
  public:
-  explicit ScratchDataDir(const std::string& name) {
-    dir_ = std::filesystem::temp_directory_path() / ("wobu-bench-" + name + "-" + std::to_string(getpid()));
+  explicit BenchDataDir(const std::string& name)
+      : dir_(std::filesystem::temp_directory_path() / ("wobu-bench-" + name + "-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     PlayerPrefs::Close();
     Paths::SetDataDir(dir_.string());
     GameDataManager::Reset();
   }
-  ~ScratchDataDir() {
+  ~BenchDataDir() {
     PlayerPrefs::Close();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-  ScratchDataDir(const ScratchDataDir&) = delete;
-  ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+  BenchDataDir(const BenchDataDir&) = delete;
+  BenchDataDir& operator=(const BenchDataDir&) = delete;
 
  private:
   std::filesystem::path dir_;
@@ -48,11 +49,17 @@ inline RenderModule* AddOffscreen(Harness& h, int width, int height) {
   return h.engine().AddModule(std::make_unique<RenderModule>(o));
 }
 
-// The game as the program starts it: its scenes, the start-up hook and the first scene.
+// Registers the game in `h`'s engine and loads the start-up scene (the title screen follows).
 inline void StartGame(Harness& h) {
   RegisterGameScenes(h.engine());
   InitializeGameSettings::Initialize();
   h.engine().scenes().LoadScene(kStartupScene);
+}
+
+// The same, drawing offscreen at the reference size first when `draw`.
+inline void StartGame(Harness& h, bool draw) {
+  if (draw) AddOffscreen(h, 750, 1334);
+  StartGame(h);
 }
 
 }  // namespace wobu::bench

@@ -67,7 +67,8 @@ class ClassicRun {
     return o;
   }
 
-  bench::ScratchDataDir dir_;
+  // First: the game's data folder exists before anything of the game does.
+  bench::BenchDataDir dir_;
   Harness h;
   RenderModule* render = nullptr;
   GameManager* gm = nullptr;

@@ -11,7 +11,7 @@ namespace {
 // The title screen at the default window size, ten seconds after it opened with nobody
 // touching it: one frame as a window draws it (unchanged frames are not drawn again).
 void BM_TitleIdleFrame(benchmark::State& state) {
-  bench::ScratchDataDir dir("title");
+  bench::BenchDataDir dir("title");
   Harness h;
   RenderOptions o;
   o.width = 375;
@@ -37,7 +37,7 @@ void BM_GameStartupToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     {
-      bench::ScratchDataDir dir("startup");
+      bench::BenchDataDir dir("startup");
       Resources::Clear();
       state.ResumeTiming();
       Harness h;
