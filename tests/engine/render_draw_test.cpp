@@ -207,6 +207,41 @@ TEST(RenderOrderTest, OnlyWhatIsSeenIsSortedAndTheTreeIsWalkedOnChange) {
   EXPECT_EQ(f.module->drawnCount(), 2);
 }
 
+// Bounds are kept between frames: whatever moves a sprite into the view, or gives it a picture
+// or a flip that reaches into it, draws it in the next frame.
+TEST(RenderOrderTest, CullingFollowsMovesParentsPicturesAndFlips) {
+  // 6 units wide with its pivot on its left edge: a flip throws it leftwards.
+  auto wide = Sprite::Create(Texture::Create(600, 100, kRed), {0, 0, 600, 100}, {0, 0.5f});
+  auto small = RenderFixture::Solid(kRed, 1, 1);
+  using Change = std::function<void(SpriteRenderer&, GameObject&)>;
+  struct Case {
+    const char* name;
+    std::shared_ptr<Sprite> sprite;
+    float x;  // out of the view, which reaches 3.75 units either side
+    Change change;
+  };
+  const Case cases[] = {
+      {"moved in", small, 9, [](SpriteRenderer& s, GameObject&) { s.transform()->SetPosition({0, 0, 0}); }},
+      {"its parent moved", small, 9,
+       [](SpriteRenderer&, GameObject& parent) { parent.transform()->SetPosition({-9, 0, 0}); }},
+      {"a picture wide enough", small, 9,
+       [](SpriteRenderer& s, GameObject&) { s.SetSprite(RenderFixture::Solid(kRed, 20, 1)); }},
+      {"flipped over its origin", wide, 4.5f, [](SpriteRenderer& s, GameObject&) { s.SetFlipX(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFixture f(375, 667);
+    f.MakeCamera();
+    GameObject* parent = GameObject::Create("parent");
+    SpriteRenderer* s = f.AddSprite("s", c.sprite, {c.x, 0, 0}, parent->transform());
+    f.harness.Frames(2);
+    ASSERT_EQ(f.module->drawnCount(), 0);
+    c.change(*s, *parent);
+    f.harness.Frame();
+    EXPECT_EQ(f.module->drawnCount(), 1);
+  }
+}
+
 TEST(SpriteDrawTest, TintedFlippedTurnedSpriteLandsWhereExpected) {
   RenderFixture f(750, 1334);
   f.MakeCamera(Color::black());

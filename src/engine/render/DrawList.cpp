@@ -106,7 +106,7 @@ void DrawList::Build(const std::vector<Camera*>& cameras) {
     }
     Item item;
     item.renderer = r;
-    item.bounded = r->GetWorldBounds(item.bounds);
+    item.bounded = r->CachedWorldBounds(item.bounds);
     const int layer = r->gameObject()->layer();
     bool seen = false;
     for (size_t i = 0; i < cameras_.size(); ++i) {

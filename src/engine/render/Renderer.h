@@ -44,13 +44,26 @@ class Renderer : public Behaviour {
   virtual RenderSpace renderSpace() const { return RenderSpace::World; }
   // The world-space box the drawing stays inside; false means "don't cull me".
   virtual bool GetWorldBounds(Rect& /*bounds*/) const { return false; }
+  // GetWorldBounds, kept from one frame to the next while the transform stays where it was and
+  // nothing called InvalidateBounds (for renderers whose boundsFollowTransform()).
+  bool CachedWorldBounds(Rect& bounds) const;
   virtual void Draw(Graphics& graphics) = 0;
 
   // Called by the render module after it drew this renderer in frame `frame`.
   void MarkDrawn(int64_t frame) { drawnFrame_ = frame; }
 
+ protected:
+  // True when the bounds change only with the transform and with what calls InvalidateBounds
+  // (a sprite's picture or flips): they are then computed again only when one of those changed.
+  virtual bool boundsFollowTransform() const { return false; }
+  void InvalidateBounds() { boundsValid_ = false; }
+
  private:
   friend class DrawList;
+  mutable Rect bounds_;
+  mutable uint64_t boundsStamp_ = 0;
+  mutable bool bounded_ = false;
+  mutable bool boundsValid_ = false;
   std::string sortingLayerName_ = SortingLayer::kDefault;
   // Kept by the draw list: the place in tree order and the nearest live sorting group.
   uint32_t treeOrder_ = 0;
