@@ -5,6 +5,7 @@
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
+#include "app/MainScreenPreviewScene.h"
 #include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
 #include "collection/CollectionScenes.h"
@@ -31,6 +32,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
+  RegisterMainScreenPreviewScenes(scenes);
   RegisterCollectionPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);
