@@ -422,6 +422,7 @@ void GameManager::OnBeginJump() {
   if (n == 9) HuvrenAnalyticsManager::LogEventToken("");
   startFrame_ = Time::frameCount();
   runStartPoint_ = PointManager::ownPoint;
+  runStartSeconds_ = runEndSeconds_ = Time::realtimeSinceStartupAsDouble();
   ChangeState(GameState::Jumping);
 }
 
@@ -646,6 +647,7 @@ void GameManager::ResetCombo() {
 }
 
 void GameManager::JumpFailed() {
+  runEndSeconds_ = Time::realtimeSinceStartupAsDouble();
   TimeManager::Instance()->Reset();
   if (wobuManager) wobuManager->HitWobu();
   ResetCombo();
@@ -928,7 +930,8 @@ void GameManager::TransitionToMain() {
     if (data.isRandomAvatar && !avatars.empty()) data.avatarId = ListExtensions::RandomChoose(avatars);
     if (data.isRandomBackground && !backgrounds.empty()) data.backgroundId = ListExtensions::RandomChoose(backgrounds);
   }
-  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, RunCoinsGained()});
+  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, RunCoinsGained(),
+                        runEndSeconds_ - runStartSeconds_, data.gachaCount});
   if (CheckSlowDownOver()) {
     SlowDownView::ShowPanel2();
     return;
