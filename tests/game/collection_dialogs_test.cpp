@@ -36,14 +36,14 @@ TEST(RunAvatarOffer, EveryOutcomeOfTheVideoThroughTheDialog) {
     HuvrenAdManager::Instance().SetMode(c.mode);
     f.gm->succeededSpecialWobuType = WobuType::Avatar;
     f.gm->CheckSpecialWobu();
-    auto* dialog = WaitFor<AdRewardAvatarDialogManager>(f);
-    ASSERT_NE(dialog, nullptr);
+    // Held weakly: with no video to show, the dialog may be gone by the time it is looked at.
+    Ref<AdRewardAvatarDialogManager> dialog = WaitFor<AdRewardAvatarDialogManager>(f);
+    ASSERT_TRUE(dialog);
     f.h.Frame();
     ASSERT_TRUE(dialog->avatarData);
     const int offered = dialog->avatarData->id;
     EXPECT_EQ(dialog->avatarData->AcquisitionCondition(), AcquisitionCondition::AdRewardWobu);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-    Ref<AdRewardAvatarDialogManager> alive = dialog;
     dialog->OnYes();
     f.h.RunSeconds(HuvrenAdManager::kVideoSeconds + 1.0);
     if (c.notice) {
@@ -52,12 +52,10 @@ TEST(RunAvatarOffer, EveryOutcomeOfTheVideoThroughTheDialog) {
       PopViewQueue::CloseCurrent();
       f.h.Frames(2);
       EXPECT_EQ(PopViewQueue::Current(), nullptr) << PopViewQueue::Current()->text;
-      // Closing, or already gone.
-      EXPECT_TRUE(!alive || alive->isHiding);
+      EXPECT_TRUE(!dialog || dialog->isHiding) << "hiding, or already gone";
     } else {
       // Granted: the presentation plays, then the dialog closes by itself.
-      ASSERT_TRUE(alive);
-      EXPECT_TRUE(alive->afterEffect->activeSelf());
+      EXPECT_TRUE(dialog->afterEffect->activeSelf());
     }
     ASSERT_TRUE(f.h.RunUntil([] { return !GameObject::FindObjectOfType<AdRewardAvatarDialogManager>(); }, 600));
     EXPECT_EQ(GameDataManager::GameData().HasAvatar(offered), c.notice == nullptr);
