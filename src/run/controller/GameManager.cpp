@@ -44,7 +44,7 @@
 #include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunSound.h"
 #include "run/controller/RunWords.h"
-#include "run/controller/SpecialIconHint.h"
+#include "run/controller/OfferIconHint.h"
 #include "run/controller/TimeManager.h"
 #include "run/dialogs/ContinueDialogManager.h"
 #include "run/dialogs/MainGameOverPanel.h"
