@@ -17,6 +17,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
 #include "framework/startup/InitializeGameSettings.h"
+#include "modes/ModeAutoPlay.h"
 #include "run/autoplay/AutoPlayer.h"
 #include "services/ads/AdMode.h"
 #include "services/ads/HuvrenAdManager.h"
@@ -60,6 +61,7 @@ int App::Run() {
   ApplyServiceOptions();
   InitializeGameSettings::Initialize();
   if (options_.autoplay) AutoPlayer::Create(seed, options_.runs);
+  if (options_.autoplay) ModeAutoPlay::Install(options_.mode, options_.mission, options_.stage);
   engine_->scenes().LoadScene(first);
   RunFrames();
   if (options_.summary) std::cout << AutoPlayer::SummaryJson() << std::endl;

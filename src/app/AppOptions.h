@@ -27,6 +27,11 @@ struct AppOptions {
   bool autoplay = false;   // the built-in player plays from the title screen on
   int runs = 0;            // with autoplay: quit once this many runs are back on the title screen
   bool summary = false;    // print one JSON line about the runs at exit
+  // With autoplay: the mode the player plays ("classic", "gravity" or "mission"), and for a
+  // mission the mission id and stage.
+  std::string mode = "classic";
+  int mission = 1;
+  int stage = 1;
   std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
   // A tap (finger down at `frame`, up at the next) at a point of the 750 x 1334 reference frame,
   // origin top left, y down: where a designer measures a screen.

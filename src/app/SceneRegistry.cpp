@@ -7,6 +7,7 @@
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
+#include "modes/ModeScenes.h"
 #include "run/blocks/WobuTemplates.h"
 #include "run/controller/MainScene.h"
 
@@ -23,6 +24,7 @@ void RegisterGameScenes(Engine& engine) {
   // layers (the screen registers them again for each engine a test makes).
   MainScene::Register(scenes, templates);
   MainScene::RegisterLayers();
+  RegisterModeScenes(scenes);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);

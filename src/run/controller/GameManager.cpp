@@ -647,16 +647,7 @@ void GameManager::TransitionToMain() {
   }
   data.totalScore += score;
   RunHooks::SkinEventAddScore(score);
-  if (data.isRandomAvatar || data.isRandomBackground) {
-    std::vector<int> avatars, backgrounds;
-    for (auto& row : AvatarDataAssets::Catalogue()) {
-      if (!row || !data.HasAvatar(*row)) continue;
-      if (row->Category() == AvatarCategory::Avatar && row->id != data.avatarId) avatars.push_back(row->id);
-      if (row->Category() == AvatarCategory::Background && row->id != data.backgroundId) backgrounds.push_back(row->id);
-    }
-    if (data.isRandomAvatar && !avatars.empty()) data.avatarId = ListExtensions::RandomChoose(avatars);
-    if (data.isRandomBackground && !backgrounds.empty()) data.backgroundId = ListExtensions::RandomChoose(backgrounds);
-  }
+  ApplyRandomWear();
   runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, PointManager::ownPoint - runStartPoint_});
   if (CheckSlowDownOver()) {
     SlowDownView::ShowPanel2();
@@ -670,6 +661,20 @@ void GameManager::TransitionToMain() {
   }
   if (RunHooks::AcquisitionCheck(true)) return;
   LoadMain();
+}
+
+void GameManager::ApplyRandomWear() {
+  GameData& data = GameDataManager::GameData();
+  if (data.isRandomAvatar || data.isRandomBackground) {
+    std::vector<int> avatars, backgrounds;
+    for (auto& row : AvatarDataAssets::Catalogue()) {
+      if (!row || !data.HasAvatar(*row)) continue;
+      if (row->Category() == AvatarCategory::Avatar && row->id != data.avatarId) avatars.push_back(row->id);
+      if (row->Category() == AvatarCategory::Background && row->id != data.backgroundId) backgrounds.push_back(row->id);
+    }
+    if (data.isRandomAvatar && !avatars.empty()) data.avatarId = ListExtensions::RandomChoose(avatars);
+    if (data.isRandomBackground && !backgrounds.empty()) data.backgroundId = ListExtensions::RandomChoose(backgrounds);
+  }
 }
 
 void GameManager::LoadMain() {

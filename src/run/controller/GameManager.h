@@ -33,6 +33,11 @@ struct RunRecord {
   int score = 0;
   int landed = 0;
   int coinsGained = 0;
+  // "classic", "gravity" or "mission"; a mission run names its stage and whether it was cleared.
+  std::string mode = "classic";
+  int mission = 0;
+  int stage = 0;
+  bool cleared = false;
 };
 
 // The controller of the classic mode's screen. The scene "Main" is both the title screen and the
@@ -134,6 +139,9 @@ class GameManager : public SceneSingleton<GameManager> {
   bool CheckPop();
   void CheckOnline();
   void SaveData();
+  // The end of a run in any mode: a player who wears at random gets another owned avatar and
+  // background.
+  static void ApplyRandomWear();
 
   // The slow-down rule.
   void CheckSlowDown();

@@ -1,0 +1,45 @@
+#include "modes/gravity/GravityRewardPanel.h"
+
+#include "core/StringFormat.h"
+#include "data/GameDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/widgets/DialogKit.h"
+#include "framework/widgets/DialogStyle.h"
+#include "run/controller/RunWords.h"
+#include "run/score/PointManager.h"
+
+namespace wobu {
+
+GravityRewardPanel* GravityRewardPanel::Build() {
+  DialogFrame f = DialogKit::BuildDialog("GravityRewardPanel", DialogStyle::kDialogOrder, {620, 560});
+  auto* panel = f.root->AddComponent<GravityRewardPanel>();
+  Ref<GravityRewardPanel> self = panel;
+  DialogKit::IconBadge(f.panel, "UI/Icons/Trophy", DialogStyle::kAccent);
+  DialogKit::Title(f.panel, RunWords::UI(10505, "Gravity reward"), 90);
+  DialogKit::Body(f.panel, Format(RunWords::UI(10506, "Thanks for building in Gravity mode! Here are {0} coins."),
+                                  kRewardCoins),
+                  175, 170);
+  RectTransform* row = DialogKit::ButtonRow(f.panel);
+  Button* ok = DialogKit::MakeButton(row, RunWords::UI(10117, "OK"), DialogKit::ButtonStyle::Primary, {260, 104},
+                                     "CloseButton");
+  ok->onClick.AddListener([self] {
+    if (self) self->CloseOnClick();
+  });
+  f.root->SetActive(false);
+  return panel;
+}
+
+void GravityRewardPanel::Show() { SetShown(true); }
+
+void GravityRewardPanel::CloseOnClick() {
+  if (!IsShown()) return;
+  GameData& data = GameDataManager::GameData();
+  data.point += kRewardCoins;
+  GameDataManager::SaveGameData();
+  PointManager::ownPoint = data.point;
+  if (PointManager::ExistsInstance()) PointManager::Instance()->ChangePoint(data.point);
+  SetShown(false);
+}
+
+}  // namespace wobu
