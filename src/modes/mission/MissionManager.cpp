@@ -92,7 +92,6 @@ Action MissionManager::Self(void (MissionManager::*method)()) {
 // ---- The screen --------------------------------------------------------------------------------
 
 void MissionManager::Awake() {
-  GravityManager::Instance();
   Ref<MissionManager> self = this;
   BehaviourExtensions::CallWaitForFrame(this, 2, [self] {
     if (!self) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/widgets/DialogStyle.h"
 #include "collection/BackgroundManager.h"
+#include "modes/gravity/GravityManager.h"
 #include "modes/mission/MissionManager.h"
 #include "run/camera/CameraPivot.h"
 #include "run/spawner/WobuManager.h"
@@ -30,6 +31,7 @@ void BuildScene(Scene&) {
   MainScene::RegisterLayers();
   MainScene::EnsureServices();
   TimeManager::Instance();
+  GameObject::Create("GravityManager")->AddComponent<GravityManager>();
   const RunWorld run = RunWorld::Build();
   auto* manager = GameObject::Create("MissionManager")->AddComponent<MissionManager>();
   manager->backgroundManager = run.stage;
