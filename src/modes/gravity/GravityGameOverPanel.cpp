@@ -127,7 +127,7 @@ void GravityGameOverPanel::UpdateAchievementUI(int currentScore) {
     if (effectObject) effectObject->SetActive(true);
     if (newHighScoreText) {
       newHighScoreText->gameObject()->SetActive(true);
-      newHighScoreText->SetText(Format(RunWords::UI(10507, "New Best! {0}"), currentScore));
+      newHighScoreText->SetText(RunWords::UI(10105, "New Best!") + " " + std::to_string(currentScore));
     }
   }
 }

@@ -20,7 +20,7 @@ GravityLockPanel* GravityLockPanel::Build() {
   auto* panel = f.root->AddComponent<GravityLockPanel>();
   Ref<GravityLockPanel> self = panel;
   DialogKit::IconBadge(f.panel, "UI/Icons/Warning", DialogStyle::kAccent);
-  DialogKit::Title(f.panel, RunWords::UI(10501, "Gravity mode"), 90);
+  DialogKit::Title(f.panel, RunWords::UI(10006, "Gravity"), 90);
   panel->desText = DialogKit::Body(f.panel, "", 175, 170);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Button* close = DialogKit::MakeButton(row, RunWords::UI(10314, "Close"), DialogKit::ButtonStyle::Secondary,
@@ -28,7 +28,7 @@ GravityLockPanel* GravityLockPanel::Build() {
   close->onClick.AddListener([self] {
     if (self) self->CloseOnClick();
   });
-  Button* video = DialogKit::MakeButton(row, RunWords::UI(10502, "Open with a video"), DialogKit::ButtonStyle::Primary,
+  Button* video = DialogKit::MakeButton(row, RunWords::UI(10603, "Unlock with a video"), DialogKit::ButtonStyle::Primary,
                                         {260, 104}, "VideoButton");
   video->onClick.AddListener([self] {
     if (self) self->VideoButtonOnClick();

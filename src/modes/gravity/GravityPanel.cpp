@@ -16,9 +16,9 @@ GravityPanel* GravityPanel::Build() {
   auto* panel = f.root->AddComponent<GravityPanel>();
   Ref<GravityPanel> self = panel;
   DialogKit::IconBadge(f.panel, "UI/Icons/Star", DialogStyle::kAccent);
-  DialogKit::Title(f.panel, RunWords::UI(10503, "Gravity mode is open!"), 90);
+  DialogKit::Title(f.panel, RunWords::UI(10601, "Gravity mode is open!"), 90);
   DialogKit::Body(f.panel,
-                  RunWords::UI(10504, "Every block stays where it lands and can topple. How high can your tower stand?"),
+                  RunWords::UI(10605, "Blocks fall! Keep your tower standing."),
                   175, 170);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Button* close = DialogKit::MakeButton(row, RunWords::UI(10314, "Close"), DialogKit::ButtonStyle::Secondary,
@@ -26,7 +26,7 @@ GravityPanel* GravityPanel::Build() {
   close->onClick.AddListener([self] {
     if (self) self->CloseOnClick();
   });
-  Button* enter = DialogKit::MakeButton(row, RunWords::UI(10119, "Try it"), DialogKit::ButtonStyle::Primary,
+  Button* enter = DialogKit::MakeButton(row, RunWords::UI(10602, "Play now"), DialogKit::ButtonStyle::Primary,
                                         {260, 104}, "EnterButton");
   enter->onClick.AddListener([self] {
     if (self) self->EnterOnClick();

@@ -16,9 +16,8 @@ GravityRewardPanel* GravityRewardPanel::Build() {
   auto* panel = f.root->AddComponent<GravityRewardPanel>();
   Ref<GravityRewardPanel> self = panel;
   DialogKit::IconBadge(f.panel, "UI/Icons/Trophy", DialogStyle::kAccent);
-  DialogKit::Title(f.panel, RunWords::UI(10505, "Gravity reward"), 90);
-  DialogKit::Body(f.panel, Format(RunWords::UI(10506, "Thanks for building in Gravity mode! Here are {0} coins."),
-                                  kRewardCoins),
+  DialogKit::Title(f.panel, RunWords::UI(10503, "Reward"), 90);
+  DialogKit::Body(f.panel, RunWords::UI(10604, "Reward: 1000 coins!"),
                   175, 170);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Button* ok = DialogKit::MakeButton(row, RunWords::UI(10117, "OK"), DialogKit::ButtonStyle::Primary, {260, 104},

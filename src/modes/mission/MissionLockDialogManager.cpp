@@ -25,7 +25,7 @@ void BuildScene(Scene&) {
   DialogKit::IconBadge(f.panel, "UI/Icons/Warning", DialogStyle::kAccent);
   DialogKit::Title(f.panel, RunWords::UI(10007, "Mission"), 90);
   DialogKit::Body(f.panel,
-                  Format(RunWords::UI(10514, "Reach a best score of {0} to open the missions."),
+                  Format(RunWords::UI(10504, "Missions open at best score {0}."),
                          MissionManager::MissionUnlockScore),
                   175, 170);
   RectTransform* row = DialogKit::ButtonRow(f.panel);

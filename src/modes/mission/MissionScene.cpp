@@ -41,7 +41,7 @@ void BuildScene(Scene&) {
   manager->flashEffect = run.girl->flashEffect;
 
   // The line the girl must stand on: the top of the stage's last block.
-  GameObject* goal = ScoreLineLooks::HighScoreLine(*run.world, RunWords::UI(10518, "Goal"));
+  GameObject* goal = ScoreLineLooks::HighScoreLine(*run.world, RunWords::UI(10508, "Goal"));
   goal->SetActive(false);
   manager->goalLine = goal;
   GameObject* clear = RunEffects::Celebration(*run.pivot->gameObject(), "ClearEffect");
@@ -53,7 +53,7 @@ void BuildScene(Scene&) {
   Transform* ui = canvas->transform();
   // On a clear: the word, and the gauge towards the mission's next reward.
   RectTransform* progress = RunUi::Rect("StageGauge", ui, {0.5f, 1.0f}, {0, -300}, {560, 200});
-  RunUi::Label("Clear", progress, {0.5f, 1.0f}, {0, -50}, {560, 110}, RunWords::UI(10519, "Clear!"), 96,
+  RunUi::Label("Clear", progress, {0.5f, 1.0f}, {0, -50}, {560, 110}, RunWords::UI(10507, "Clear!"), 96,
                Color::FromHex("#FFE27A"), true, 8.0f, Color::FromHex("#D9480F"));
   RunUi::Panel("GaugeBack", progress, {0.5f, 0.0f}, {0, 40}, {480, 44}, Color(0, 0, 0, 0.45f));
   Image* fill = RunUi::Panel("GaugeFill", progress, {0.5f, 0.0f}, {0, 40}, {470, 34}, DialogStyle::kAccent);

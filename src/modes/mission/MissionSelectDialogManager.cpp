@@ -37,9 +37,9 @@ namespace {
 
 Ref<MissionSelectDialogManager> current;
 
-constexpr float kNode = 100.0f;
-constexpr float kNodeStep = 116.0f;
-constexpr float kRowStep = 124.0f;
+constexpr float kNode = 92.0f;
+constexpr float kNodeStep = 106.0f;
+constexpr float kRowStep = 118.0f;
 constexpr float kViewHeight = 400.0f;
 const Color kGaugeBack = Color::FromHex("#E6DDF3");
 const Color kCleared = Color::FromHex("#7BD389");
@@ -58,15 +58,20 @@ MissionNode* BuildNode(Transform* page, int index, int stage, int columns) {
   const int col = index % columns;
   const int row = index / columns;
   const float x = (static_cast<float>(col) - (static_cast<float>(columns) - 1.0f) * 0.5f) * kNodeStep;
-  const float y = -70.0f - static_cast<float>(row) * kRowStep;
+  const float y = -30.0f - static_cast<float>(row) * kRowStep;
   RectTransform* spot = DialogKit::Place("Stage" + std::to_string(stage), page, {0.5f, 1.0f}, {x, y}, {kNode, kNode});
   Button* button = DialogKit::MakeButton(spot, "", DialogKit::ButtonStyle::Primary, {kNode, kNode}, "StageButton");
   auto* node = spot->gameObject()->AddComponent<MissionNode>();
   node->button = button;
   node->stageText = RunUi::Label("Number", button->transform(), {0.5f, 0.5f}, {0, 4}, {90, 70}, "", 44, Color::white(),
                                  true, 4.0f, DialogStyle::kLabelOutline);
-  Image* lock = RunUi::Panel("Lock", spot, {0.5f, 0.5f}, {0, 0}, {kNode, kNode}, Color(0.2f, 0.16f, 0.3f, 0.6f));
-  RunUi::Label("LockMark", lock->transform(), {0.5f, 0.5f}, {0, 0}, {80, 80}, "\xF0\x9F\x94\x92", 40, Color::white());
+  Image* lock = RunUi::Panel("Lock", spot, {0.5f, 0.5f}, {0, 0}, {kNode, kNode}, Color(0.2f, 0.16f, 0.3f, 0.72f));
+  // A padlock: the shackle (a ring) over the body.
+  Image* shackle = RunUi::Panel("Shackle", lock->transform(), {0.5f, 0.5f}, {0, 10}, {34, 34}, Color::white(), false);
+  shackle->SetSprite(RunUi::DiscSprite());
+  Image* hole = RunUi::Panel("Hole", shackle->transform(), {0.5f, 0.5f}, {0, 0}, {18, 18}, Color(0.32f, 0.28f, 0.42f), false);
+  hole->SetSprite(RunUi::DiscSprite());
+  RunUi::Panel("Body", lock->transform(), {0.5f, 0.5f}, {0, -10}, {44, 32}, Color::white());
   node->lockObject = lock->gameObject();
   Image* cleared = RunUi::Panel("Cleared", spot, {1.0f, 0.0f}, {-12, 12}, {40, 40}, kCleared, false);
   cleared->SetSprite(RunUi::DiscSprite());
@@ -91,14 +96,14 @@ void BuildScene(Scene&) {
   manager->missionNameText = DialogKit::Label(name, "", DialogStyle::kTitleSize, DialogStyle::kInk, TextAnchor::MiddleCenter,
                                               FontFace::Bold);
   manager->missionNameObject = name->gameObject();
-  RectTransform* reward = DialogKit::Place("Reward", panel, {0.5f, 1.0f}, {0, -180}, {600, 170});
+  RectTransform* reward = DialogKit::Place("Reward", panel, {0.5f, 1.0f}, {0, -150}, {600, 170});
   manager->rewardObject = reward->gameObject();
   Image* iconBack = RunUi::Panel("IconBack", reward, {0.0f, 0.5f}, {85, 0}, {150, 150}, Color::FromHex("#F3ECFF"));
   manager->rewardIconPivot = static_cast<RectTransform*>(iconBack->transform());
-  RectTransform* next = DialogKit::Place("NextReward", reward, {0.0f, 0.5f}, {395, 35}, {400, 56});
-  DialogKit::Label(next, RunWords::UI(10515, "Next reward"), 32, DialogStyle::kInkSoft, TextAnchor::MiddleLeft,
+  RectTransform* next = DialogKit::Place("NextReward", reward, {0.0f, 0.5f}, {185, 35}, {400, 56});
+  DialogKit::Label(next, RunWords::UI(10606, "Next reward"), 32, DialogStyle::kInkSoft, TextAnchor::MiddleLeft,
                    FontFace::Bold);
-  RectTransform* gaugeRoot = DialogKit::Place("Gauge", reward, {0.0f, 0.5f}, {395, -25}, {400, 36});
+  RectTransform* gaugeRoot = DialogKit::Place("Gauge", reward, {0.0f, 0.5f}, {185, -25}, {400, 36});
   manager->gaugeObject = gaugeRoot->gameObject();
   RunUi::Panel("GaugeBack", gaugeRoot, {0.5f, 0.5f}, {0, 0}, {400, 36}, kGaugeBack);
   Image* fill = RunUi::Panel("GaugeFill", gaugeRoot, {0.5f, 0.5f}, {0, 0}, {392, 28}, DialogStyle::kAccent);
@@ -107,15 +112,15 @@ void BuildScene(Scene&) {
   fill->SetFillAmount(0.0f);
   manager->gauge = fill;
   // Over the reward area on the coming-soon page.
-  Image* curtain = RunUi::Panel("Curtain", panel, {0.5f, 1.0f}, {0, -140}, {600, 250}, Color::FromHex("#F3ECFF"));
+  Image* curtain = RunUi::Panel("Curtain", panel, {0.5f, 1.0f}, {0, -235}, {600, 250}, Color::FromHex("#F3ECFF"));
   RectTransform* soon = DialogKit::Place("Soon", curtain->transform(), {0.5f, 0.5f}, {0, 0}, {560, 200});
-  DialogKit::Label(soon, RunWords::UI(10516, "More missions are on their way!"), 36, DialogStyle::kInk,
+  DialogKit::Label(soon, RunWords::UI(10007, "Mission"), 56, DialogStyle::kInk,
                    TextAnchor::MiddleCenter, FontFace::Bold);
   manager->curtainObject = curtain->gameObject();
   curtain->gameObject()->SetActive(false);
 
   // The pages side by side in a window that shows one.
-  RectTransform* view = DialogKit::Place("Viewport", panel, {0.5f, 1.0f}, {0, -300 - kViewHeight * 0.5f},
+  RectTransform* view = DialogKit::Place("Viewport", panel, {0.5f, 1.0f}, {0, -340},
                                          {MissionSelectDialogManager::kPageWidth, kViewHeight});
   view->gameObject()->AddComponent<RectMask2D>();
   RectTransform* content = DialogKit::Place("Content", view, {0.5f, 0.5f}, {0, 0},
@@ -123,13 +128,13 @@ void BuildScene(Scene&) {
   manager->content = content;
   manager->pageIconRow = DialogKit::Place("PageIcons", panel, {0.5f, 0.0f}, {0, 205}, {600, 40});
 
-  RectTransform* prevSpot = DialogKit::Place("PrevSpot", panel, {0.0f, 1.0f}, {-4, -300 - kViewHeight * 0.5f}, {80, 120});
+  RectTransform* prevSpot = DialogKit::Place("PrevSpot", panel, {0.0f, 1.0f}, {-40, -340 - kViewHeight * 0.5f + 60}, {80, 120});
   Button* prev = DialogKit::MakeButton(prevSpot, "\xE2\x97\x80", DialogKit::ButtonStyle::Secondary, {80, 120}, "PrevButton");
   prev->onClick.AddListener([self] {
     if (self) self->OnPrev();
   });
   manager->prevButton = prevSpot->gameObject();
-  RectTransform* nextSpot = DialogKit::Place("NextSpot", panel, {1.0f, 1.0f}, {4, -300 - kViewHeight * 0.5f}, {80, 120});
+  RectTransform* nextSpot = DialogKit::Place("NextSpot", panel, {1.0f, 1.0f}, {40, -340 - kViewHeight * 0.5f + 60}, {80, 120});
   Button* nextButton = DialogKit::MakeButton(nextSpot, "\xE2\x96\xB6", DialogKit::ButtonStyle::Accent, {80, 120}, "NextButton");
   nextButton->onClick.AddListener([self] {
     if (self) self->OnNext();
@@ -212,7 +217,7 @@ void MissionSelectDialogManager::BuildPages() {
   RectTransform* soon = DialogKit::Place("ComingSoon", content.Get(), {0.5f, 0.5f},
                                          {static_cast<float>(missions.size()) * kPageWidth, 0}, {kPageWidth, kViewHeight});
   RectTransform* words = DialogKit::Place("Words", soon, {0.5f, 0.5f}, {0, 0}, {kPageWidth - 2 * DialogStyle::kPadding, 300});
-  DialogKit::Label(words, RunWords::UI(10517, "Coming soon"), 52, DialogStyle::kInkSoft, TextAnchor::MiddleCenter,
+  DialogKit::Label(words, RunWords::UI(10502, "Coming soon"), 52, DialogStyle::kInkSoft, TextAnchor::MiddleCenter,
                    FontFace::Bold);
 }
 
@@ -280,7 +285,11 @@ void MissionSelectDialogManager::OnPageChanged(int page) {
       if (auto sprite = AvatarDataAssets::GetIcon(*row)) icon->SetSprite(sprite);
       // An avatar still to be won shows as a silhouette.
       const bool silhouette = rewardId == m.rewardAvatarId && !data.CheckMissionCleared(m.id, m.maxStage);
-      if (silhouette) icon->SetColor(Color::black());
+      if (silhouette) {
+        icon->SetColor(Color(0.22f, 0.18f, 0.32f));
+        RunUi::Label("Unknown", icon->transform(), {0.5f, 0.5f}, {0, 0}, {120, 120}, "?", 80, Color::white(), true, 4.0f,
+                     DialogStyle::kLabelOutline);
+      }
     }
   }
   if (gauge) gauge->SetFillAmount(GaugeFor(m, data));

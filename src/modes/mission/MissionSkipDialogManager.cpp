@@ -27,10 +27,10 @@ void BuildScene(Scene&) {
   manager->dialogAnimator = f.animator;
   Ref<MissionSkipDialogManager> self = manager;
   DialogKit::IconBadge(f.panel, "UI/Icons/Skip", DialogStyle::kAccent);
-  DialogKit::Title(f.panel, RunWords::UI(10511, "Skip this stage?"), 90);
-  DialogKit::Body(f.panel, RunWords::UI(10512, "Watch a video to clear this stage and open the next one."), 175, 170);
+  DialogKit::Title(f.panel, RunWords::UI(10505, "Skip this stage?"), 90);
+  DialogKit::Body(f.panel, RunWords::UI(10506, "Watch a video to skip"), 175, 170);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
-  Button* yes = DialogKit::MakeButton(row, RunWords::UI(10513, "Skip with a video"), DialogKit::ButtonStyle::Primary,
+  Button* yes = DialogKit::MakeButton(row, "\xE2\x96\xB6 " + RunWords::UI(10911, "Skip"), DialogKit::ButtonStyle::Primary,
                                       {500, 104}, "VideoButton");
   yes->onClick.AddListener([self] {
     if (self) self->OnYes();
