@@ -74,6 +74,11 @@ bool MissionManager::IsStageOpen(const MissionData& mission, int stage) {
   return stage == 1 || GameDataManager::GameData().CheckMissionCleared(mission.id, stage - 1);
 }
 
+bool MissionManager::CountFailureAndCheckSkip(GameData& data, const MissionData& mission, int stage) {
+  if (data.CheckMissionCleared(mission.id, stage)) return false;
+  return data.AddMissionFailedCount(mission.id, stage) % MissionSkipFailedCountMagnification == 0;
+}
+
 std::pair<float, float> MissionManager::ClearGauge(const MissionData& mission, int stage) {
   const int h = std::max(1, mission.HalfStage());
   const int p = stage - 1;
@@ -286,13 +291,7 @@ void MissionManager::OnResultZoomDone() {
 }
 
 void MissionManager::CheckSkip() {
-  GameData& data = GameDataManager::GameData();
-  if (!missionData || data.CheckMissionCleared(missionData->id, stage)) {
-    AfterFailure();
-    return;
-  }
-  const int failures = data.AddMissionFailedCount(missionData->id, stage);
-  if (failures % MissionSkipFailedCountMagnification != 0) {
+  if (!missionData || !CountFailureAndCheckSkip(GameDataManager::GameData(), *missionData, stage)) {
     AfterFailure();
     return;
   }

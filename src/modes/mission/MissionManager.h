@@ -19,6 +19,7 @@ class CameraPivot;
 class Girl;
 class WobuManager;
 struct AvatarData;
+struct GameData;
 
 // The controller of the mission screen, "Mission". The select dialog picks a mission and a
 // stage; a stage is a fixed script of blocks, cleared when the girl stands on the last block
@@ -92,6 +93,9 @@ class MissionManager : public SceneSingleton<MissionManager> {
   void TransitionToMain();
   void TransitionToMission();
 
+  // A failure of an uncleared stage counts; every third one offers the skip. A cleared stage
+  // counts nothing and offers nothing.
+  static bool CountFailureAndCheckSkip(GameData& data, const MissionData& mission, int stage);
   // The gauge's two values for a clear of `stage` (from, to).
   static std::pair<float, float> ClearGauge(const MissionData& mission, int stage);
 

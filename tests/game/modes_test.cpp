@@ -1,0 +1,235 @@
+// The gravity and mission modes: the gravity unlock rules and pop-ups, the revive count, the
+// mission stage order, the skip offer, the clear condition and the clear gauge.
+#include <gtest/gtest.h>
+
+#include "RunFixture.h"
+#include "data/tables/MissionData.h"
+#include "engine/storage/EncryptedKeyValueStore.h"
+#include "modes/ModeScenes.h"
+#include "modes/gravity/GravityGameOverPanel.h"
+#include "modes/gravity/GravityModeManager.h"
+#include "modes/gravity/GravityPanel.h"
+#include "modes/gravity/GravityRewardPanel.h"
+#include "modes/mission/MissionHooks.h"
+#include "modes/mission/MissionManager.h"
+#include "modes/mission/MissionSelectDialogManager.h"
+#include "collection/AvatarDataAssets.h"
+#include "framework/scenes/TransitionManager.h"
+
+namespace wobu::run_test {
+namespace {
+
+int DesignCount(const std::string& first, const std::string& second, const std::string& third) {
+  return AnalyticsLog::Instance().Count({{"type", "design"}, {"first", first}, {"second", second}, {"third", third}});
+}
+
+// The main screen, with the mode screens registered beside it.
+struct ModeFixture : RunFixture {
+  ModeFixture() {
+    RegisterModeScenes(h.engine().scenes());
+    MissionHooks::Reset();
+  }
+  ~ModeFixture() { MissionHooks::Reset(); }
+
+  GravityModeManager* EnterGravity() {
+    TransitionManager::Instance()->LoadScene(GameScenes::Gravity);
+    h.Frames(8);
+    return GravityModeManager::ExistsInstance() ? GravityModeManager::Instance() : nullptr;
+  }
+
+  // The mission screen with `stage` of the first mission chosen in its dialog.
+  MissionManager* EnterMission(int stage) {
+    TransitionManager::Instance()->LoadScene(GameScenes::Mission);
+    h.Frames(8);
+    MissionSelectDialogManager* dialog = MissionSelectDialogManager::Current();
+    if (!dialog) return nullptr;
+    dialog->ChangePage(0, false);
+    dialog->OnStageSelected(stage);
+    h.Frames(3);
+    return MissionManager::ExistsInstance() ? MissionManager::Instance() : nullptr;
+  }
+};
+
+TEST(GravityUnlock, OpensAtTheScoreOrByTheVideo) {
+  struct Case {
+    const char* what;
+    int highScore;
+    bool unlockedByVideo;
+    const char* openScore;  // remote "GravityOpenScore", empty for the default 80
+    bool open;
+  };
+  const Case cases[] = {
+      {"a best of 79", 79, false, "", false},
+      {"a best of 80", 80, false, "", true},
+      {"unlocked by the video", 0, true, "", true},
+      {"a remote threshold of 30", 30, false, "30", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModeFixture f;
+    GameDataManager::GameData().highScore = c.highScore;
+    GravityModeManager::SetUnLock(c.unlockedByVideo);
+    if (*c.openScore) RemoteSettings::Instance().SetOverride("GravityOpenScore", c.openScore);
+    EXPECT_EQ(GravityModeManager::IsOpen(), c.open);
+  }
+}
+
+TEST(GravityPops, TheOpenPanelShowsOnceAndNeverAfterAVideoUnlock) {
+  {
+    ModeFixture f;
+    GameDataManager::GameData().highScore = 80;
+    EXPECT_TRUE(GravityModeManager::CheckGravityPop());
+    EXPECT_TRUE(GravityPanel::Instance()->IsShown());
+    EXPECT_FALSE(GravityModeManager::CheckGravityPop());
+  }
+  {
+    ModeFixture f;
+    GameDataManager::GameData().highScore = 200;
+    GravityModeManager::SetUnLock(true);
+    EXPECT_FALSE(GravityModeManager::CheckGravityPop());
+  }
+}
+
+TEST(GravityPops, TheCoinRewardIsPaidOnce) {
+  ModeFixture f;
+  GameDataManager::GameData().point = 5;
+  EXPECT_FALSE(GravityModeManager::CheckRewardCoinPop());
+  GravityModeManager::SetRewardCoinFlg(1);
+  ASSERT_TRUE(GravityModeManager::CheckRewardCoinPop());
+  GravityRewardPanel::Instance()->CloseOnClick();
+  GravityRewardPanel::Instance()->CloseOnClick();  // a second press on a closed panel pays nothing
+  EXPECT_EQ(GameDataManager::GameData().point, 5 + GravityRewardPanel::kRewardCoins);
+  EXPECT_EQ(GravityModeManager::rewardCoinFlg(), 2);
+  EXPECT_FALSE(GravityModeManager::CheckRewardCoinPop());
+  // The game-over panel never makes a paid reward due again.
+  GameData& data = GameDataManager::GameData();
+  data.gravityPlayCount = 10;
+  if (auto row = AvatarDataAssets::Find(GravityGameOverPanel::play10TimeRewardAvatarId)) data.AddAvatar(*row);
+  GameObject* go = GameObject::Create("Panel");
+  auto* panel = go->AddComponent<GravityGameOverPanel>();
+  panel->Init(0);
+  panel->UpdateAchievementUI(3);
+  EXPECT_EQ(GravityModeManager::rewardCoinFlg(), 2);
+}
+
+TEST(GravityRun, RevivesFollowTheirCountScoreAndVideo) {
+  struct Case {
+    const char* what;
+    int score;
+    AdMode ads;
+    int misses;      // CheckEnd calls
+    int offers;      // continue dialogs asked for
+  };
+  const Case cases[] = {
+      {"one revive from 5 points", 5, AdMode::Ready, 2, 1},
+      {"below 5 points", 4, AdMode::Ready, 1, 0},
+      {"no video ready", 9, AdMode::NoReady, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModeFixture f;
+    GravityModeManager* gm = f.EnterGravity();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(gm->state, GameState::Jumping);
+    HuvrenAdManager::Instance().SetMode(c.ads);
+    gm->scoreManager->score = c.score;
+    const int before = DesignCount("Ad", GravityModeManager::RevivePlace, "impression");
+    for (int i = 0; i < c.misses; ++i) {
+      gm->CheckEnd();
+      DialogManager::ResetAll();
+      TimeManager::Instance()->Reset();
+    }
+    EXPECT_EQ(DesignCount("Ad", GravityModeManager::RevivePlace, "impression") - before, c.offers);
+    EXPECT_EQ(gm->continue_time, c.misses);
+  }
+}
+
+TEST(GravityRun, AMissCountsInTheModesOwnRecord) {
+  ModeFixture f;
+  GameDataManager::GameData().highScore = 12;
+  GravityModeManager* gm = f.EnterGravity();
+  ASSERT_NE(gm, nullptr);
+  f.h.Frames(2);
+  gm->girl->_rigidbody->SetSimulated(false);
+  gm->scoreManager->score = 7;
+  gm->JumpFailed();
+  f.h.RunSeconds(3.0);
+  const GameData& data = GameDataManager::GameData();
+  EXPECT_EQ(data.gravityPlayCount, 1);
+  EXPECT_EQ(data.gravityHighScore, 7);
+  EXPECT_EQ(data.playCount, 0);
+  EXPECT_EQ(data.highScore, 12);
+}
+
+TEST(MissionOrder, StagesOpenOneAfterAnother) {
+  ModeFixture f;
+  MissionData m;
+  m.id = 1;
+  m.maxStage = 10;
+  GameData& data = GameDataManager::GameData();
+  EXPECT_TRUE(MissionManager::IsStageOpen(m, 1));
+  EXPECT_FALSE(MissionManager::IsStageOpen(m, 2));
+  data.MissionClear(1, 1);
+  EXPECT_TRUE(MissionManager::IsStageOpen(m, 2));
+  EXPECT_FALSE(MissionManager::IsStageOpen(m, 3));
+  EXPECT_FALSE(MissionManager::IsStageOpen(m, 11));
+  data.highScore = 49;
+  EXPECT_FALSE(MissionManager::IsOpen());
+  data.highScore = 50;
+  EXPECT_TRUE(MissionManager::IsOpen());
+}
+
+TEST(MissionSkip, EveryThirdFailureOfAnUnclearedStageOffersIt) {
+  ModeFixture f;
+  MissionData m;
+  m.id = 2;
+  m.maxStage = 10;
+  GameData& data = GameDataManager::GameData();
+  const bool expected[] = {false, false, true, false, false, true};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(MissionManager::CountFailureAndCheckSkip(data, m, 4), expected[i]);
+  }
+  data.MissionClear(2, 5);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(MissionManager::CountFailureAndCheckSkip(data, m, 5));
+  EXPECT_EQ(data.GetMissionFailedCount(2, 5), 0);
+}
+
+TEST(MissionClear, TheGaugeFillsTowardsEachReward) {
+  MissionData m;
+  m.maxStage = 10;
+  EXPECT_EQ(MissionManager::ClearGauge(m, 5), std::make_pair(0.8f, 1.0f));
+  EXPECT_EQ(MissionManager::ClearGauge(m, 10), std::make_pair(0.8f, 1.0f));
+  EXPECT_EQ(MissionManager::ClearGauge(m, 1), std::make_pair(0.0f, 0.2f));
+  m.maxStage = 9;  // the middle reward at stage 4
+  EXPECT_EQ(MissionManager::ClearGauge(m, 4), std::make_pair(0.75f, 1.0f));
+}
+
+TEST(MissionClear, OnlyTheTopOfTheLastLandableBlockClears) {
+  ModeFixture f;
+  MissionManager* mm = f.EnterMission(1);
+  ASSERT_NE(mm, nullptr);
+  ASSERT_EQ(mm->state, GameState::Jumping);
+  ASSERT_GT(mm->targetCount, 1);
+  WobuManager& wm = *mm->wobuManager;
+  Girl& girl = *mm->girl;
+  girl._rigidbody->SetSimulated(false);
+  auto landAtLevel = [&](int level) {
+    wm.ResetWobuQueue(false);
+    wm.stackCounter = level;
+    wm.spawnData = wm.chooseableSpawnDataList.front();
+    wm.SpawnWobu();
+    girl.transform()->SetPosition({0.0f, wm.WobuSize() * static_cast<float>(level + 1), 0.0f});
+    mm->JumpSucceeded();
+  };
+  for (int level = 0; level < mm->targetCount - 1; ++level) landAtLevel(level);
+  EXPECT_EQ(mm->state, GameState::Jumping) << "a lower block does not clear";
+  EXPECT_EQ(mm->jumpCount, mm->targetCount - 1);
+  landAtLevel(mm->targetCount - 1);
+  EXPECT_EQ(mm->state, GameState::Clear);
+  f.h.RunSeconds(1.0);
+  EXPECT_TRUE(GameDataManager::GameData().CheckMissionCleared(1, 1));
+}
+
+}  // namespace
+}  // namespace wobu::run_test
