@@ -90,7 +90,13 @@ void GravityModeManager::Start() {
   HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "Gravity", "click");
   continue_time = 0;
   if (girl) girl->OnlyChangeAvatar();
-  if (backgroundManager) backgroundManager->ChangeBackground();
+  if (backgroundManager) {
+    backgroundManager->ChangeBackground();
+    // The whole tower rests on the table's block: it must not give way under the load (a
+    // frozen body is held by a joint, which yields a little under a tall tower).
+    if (Wobu* table = backgroundManager->DefaultWobu(); table && table->rigidbody)
+      table->rigidbody->SetBodyType(RigidbodyType2D::Static);
+  }
   const GameData& data = GameDataManager::GameData();
   if (pointManager) pointManager->ChangePoint(data.point);
   else PointManager::ownPoint = data.point;
