@@ -2,6 +2,8 @@
 // and a text raster.
 #include <benchmark/benchmark.h>
 
+#include "BenchUi.h"
+
 #include <memory>
 
 #include "engine/harness/Harness.h"
@@ -18,12 +20,7 @@
 namespace wobu {
 namespace {
 
-RectTransform* Rect(const char* name, Transform* parent, Vector2 size) {
-  auto* rt = static_cast<RectTransform*>(
-      GameObject::CreateWith(std::make_unique<RectTransform>(), name, parent)->transform());
-  rt->SetSizeDelta(size);
-  return rt;
-}
+using bench::Rect;
 
 // 200 images: 20 pages of a 10-cell grid, each cell an image with an icon child (half of them
 // targets), as a collection screen has.

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <thread>
 
+#include "app/PlatformOptions.h"
+#include "app/ReferenceFrame.h"
 #include "app/SceneRegistry.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
@@ -16,6 +18,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/DateTime.h"
+#include "framework/screen/ResolutionAdjustment.h"
 #include "framework/startup/InitializeGameSettings.h"
 #include "modes/ModeAutoPlay.h"
 #include "run/autoplay/AutoPlayer.h"
@@ -49,6 +52,7 @@ int App::Run() {
     Log::Error("Nothing can be drawn here; --headless draws offscreen.");
     return 1;
   }
+  if (options_.safeArea) Screen::SetSafeAreaInsets(*options_.safeArea);
   AudioModuleOptions audio;
   audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
   engine_->AddModule(std::make_unique<AudioModule>(audio));
@@ -59,6 +63,7 @@ int App::Run() {
     return 2;
   }
   ApplyServiceOptions();
+  ResolutionAdjustment::measuresFrameTimes = !options_.headless;
   InitializeGameSettings::Initialize();
   if (options_.autoplay) AutoPlayer::Create(seed, options_.runs);
   if (options_.autoplay) ModeAutoPlay::Install(options_.mode, options_.mission, options_.stage);
@@ -75,7 +80,10 @@ int App::Run() {
 }
 
 void App::ApplyServiceOptions() {
+  ApplyPlatformOptions(options_);
   HuvrenAdManager::Instance().SetMode(ParseAdMode(options_.ads).value_or(AdMode::Ready));
+  HuvrenAdManager::Instance().pacing().SetMode(
+      ParseInterstitialMode(options_.interstitials).value_or(InterstitialMode::Capped));
   MarReceive::GetInstance().SetChannelName(options_.channel);
   RemoteSettings& remote = RemoteSettings::Instance();
   for (const std::string& text : options_.remote) {
@@ -94,9 +102,7 @@ void App::PressBackKeys(int64_t frame) {
 void App::TapAt(int64_t frame) {
   for (const AppOptions::Tap& tap : options_.tapAt) {
     if (tap.frame != frame && tap.frame + 1 != frame) continue;
-    // The reference frame spans the game area; screen points have their origin bottom left.
-    const Vector2 point{tap.x / 750.0f * static_cast<float>(Screen::width()),
-                        (1.0f - tap.y / 1334.0f) * static_cast<float>(Screen::height())};
+    const Vector2 point = ReferenceFrame::ToScreen(tap.x, tap.y, Screen::width(), Screen::height());
     const auto type = tap.frame == frame ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
     engine_->input().Queue({type, point, KeyCode::None});
   }

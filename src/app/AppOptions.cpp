@@ -31,6 +31,18 @@ bool ParseTap(const std::string& text, AppOptions::Tap& tap) {
   return true;
 }
 
+bool ParseSafeArea(const std::string& text, SafeAreaInsets& insets) {
+  float v[4] = {0, 0, 0, 0};
+  char c1 = 0, c2 = 0, c3 = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%f%c%f%c%f%c%f%c", &v[0], &c1, &v[1], &c2, &v[2], &c3, &v[3], &rest) != 7) return false;
+  if (c1 != ',' || c2 != ',' || c3 != ',') return false;
+  // NaN fails the comparison, so it is refused with the out-of-range values.
+  for (float f : v)
+    if (!(f >= 0 && f <= 8192)) return false;
+  insets = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
   CLI::App app{"Wobu Tower - a one-tap tower arcade game", "wobu"};
   app.set_version_flag("--version", std::string("wobu ") + Application::version());
@@ -47,6 +59,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                  "SaveFailedDialogPreview, ReviewViewPreview, LeaderboardPreview)");
   app.add_option("--ads", options.ads, "How every rewarded video answers: ready, noready, nonet, fail, cancel")
       ->check(CLI::IsMember({"ready", "noready", "nonet", "fail", "cancel"}));
+  app.add_option("--interstitials", options.interstitials,
+                 "Which interstitial requests are filled: capped (default: paced as an ad network paces "
+                 "them), always, never")
+      ->check(CLI::IsMember({"always", "capped", "never"}));
   app.add_option("--remote", options.remote, "Set a remote setting, KEY=VALUE (repeatable; wins over remote_settings.json)")
       ->check([](const std::string& text) -> std::string {
         const auto eq = text.find('=');
@@ -77,11 +93,19 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
       ->check(CLI::NonNegativeNumber);
   std::vector<std::string> taps;
   app.add_option("--tap-at", taps,
-                 "Tap at frame N at X,Y of the 750x1334 reference frame, origin top left (repeatable), "
-                 "e.g. --tap-at 60:375,900")
+                 "Tap at frame N at X,Y of the 750x1334 reference frame, origin top left (repeatable; on a "
+                 "taller screen the frame sits in its middle), e.g. --tap-at 60:375,900")
       ->check([](const std::string& text) -> std::string {
         AppOptions::Tap tap;
         return ParseTap(text, tap) ? "" : "must be FRAME:X,Y with X in 0..750 and Y in 0..1334, like 60:375,900";
+      });
+  std::string safeArea;
+  app.add_option("--safe-area", safeArea,
+                 "Insets of the screen to keep clear, T,R,B,L in pixels, as a notched phone reports them "
+                 "(e.g. --safe-area 88,0,68,0)")
+      ->check([](const std::string& text) -> std::string {
+        SafeAreaInsets insets;
+        return ParseSafeArea(text, insets) ? "" : "must be TOP,RIGHT,BOTTOM,LEFT in pixels, each 0 to 8192, like 88,0,68,0";
       });
   CLI::Option* noRender = app.add_flag("--no-render", options.noRender, "Headless without drawing (pure logic)");
   app.get_option("--screenshot")->excludes(noRender);
@@ -93,6 +117,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                                                     : "unknown language \"" + text + "\"; use " +
                                                           DeviceLanguage::OptionNames;
       });
+  std::vector<std::string> timeServers;
+  app.add_option("--time-server", timeServers,
+                 "Time server for the clock check, HOST[:PORT] (give it twice for a first and a second; "
+                 "default: two public SNTP servers)")
+      ->check([](const std::string& text) -> std::string {
+        std::string error;
+        return TimeServer::Parse(text, &error) ? "" : "\"" + text + "\": " + error;
+      });
+  app.add_flag("--offline", options.offline, "Behave as a device without any network (the clock check says OffLine)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -123,8 +156,17 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     if (ParseTap(text, tap)) options.tapAt.push_back(tap);
   }
   if (!size.empty()) ParseSize(size, options.width, options.height);
+  if (!safeArea.empty()) {
+    SafeAreaInsets insets;
+    if (ParseSafeArea(safeArea, insets)) options.safeArea = insets;
+  }
   if (!language.empty()) options.language = DeviceLanguage::FromOptionName(language);
   if (options.noRender) options.headless = true;
+  if (timeServers.size() > 2) {
+    std::cerr << "wobu: --time-server is given at most twice (a first and a second server)\n";
+    return 2;
+  }
+  for (const std::string& text : timeServers) options.timeServers.push_back(*TimeServer::Parse(text));
   if (app.count("--frames") > 0 && options.frames < 0) {
     std::cerr << "wobu: --frames must not be negative\n";
     return 2;

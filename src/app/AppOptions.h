@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/time/TimeServer.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace wobu {
@@ -17,6 +19,7 @@ struct AppOptions {
   std::string dataDir;
   std::string startScene;
   std::string ads = "ready";
+  std::string interstitials = "capped";  // always | capped | never
   std::vector<std::string> remote;
   std::string channel = "1000";
   // Window size in points, or the offscreen target in pixels when headless.
@@ -44,6 +47,11 @@ struct AppOptions {
   std::vector<Tap> tapAt;
   // The device language to report instead of the environment's (a stored choice still wins).
   std::optional<SystemLanguage> language;
+  // The time servers the clock check asks (one or two; empty: the built-in pair).
+  std::vector<TimeServer> timeServers;
+  bool offline = false;  // the device reports no network
+  // Insets of the screen to keep clear, as a notched phone reports them (output pixels).
+  std::optional<SafeAreaInsets> safeArea;
 };
 
 // "375x667" into its two numbers (each 1..8192); false when malformed.
@@ -51,6 +59,9 @@ bool ParseSize(const std::string& text, int& width, int& height);
 
 // "120:375,900" into a tap; false when malformed or outside the reference frame.
 bool ParseTap(const std::string& text, AppOptions::Tap& tap);
+
+// "88,0,68,0" (top, right, bottom, left) into insets (each 0..8192); false when malformed.
+bool ParseSafeArea(const std::string& text, SafeAreaInsets& insets);
 
 // Parses argv. Returns the exit status to leave with (0 after --help or --version, 2 for a bad
 // option, with the message already printed), or nothing to go on and run the game.

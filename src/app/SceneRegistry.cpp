@@ -4,6 +4,8 @@
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
+#include "app/RunPreviewScene.h"
+#include "app/WidgetPreviewScene.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
@@ -29,6 +31,8 @@ void RegisterGameScenes(Engine& engine) {
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
+  RegisterRunPreviewScenes(scenes);
+  RegisterWidgetPreviewScene(scenes);
 }
 
 }  // namespace wobu

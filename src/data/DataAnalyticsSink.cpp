@@ -25,4 +25,9 @@ void DataAnalyticsLog::DataSaveWarning(const std::string& position, const std::s
   Log::Warning("DataSaveWarning state=" + state);
 }
 
+void DataAnalyticsLog::TimeValidate(const std::string& resultName) {
+  events_.push_back({"TimeValidate", resultName});
+  Log::Info("TimeValidate result=" + resultName);
+}
+
 }  // namespace wobu

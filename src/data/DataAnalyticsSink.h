@@ -4,7 +4,7 @@
 
 namespace wobu {
 
-// Where the data layer sends its two analytics warnings. The services layer installs a sink
+// Where the data layer sends its analytics events (the two storage warnings, the clock check). The services layer installs a sink
 // that forwards to its analytics service (GameDataManager::SetAnalyticsSink); until then the
 // warnings are kept in memory and logged by DataAnalyticsLog.
 class DataAnalyticsSink {
@@ -15,12 +15,14 @@ class DataAnalyticsSink {
   virtual void DataLoadWarning(const std::vector<std::string>& stateNames) = 0;
   // "DataSaveWarning", parameter "state" = position + " " + the save state's name.
   virtual void DataSaveWarning(const std::string& position, const std::string& saveStateName) = 0;
+  // "TimeValidate", parameter "result" = the verdict's name.
+  virtual void TimeValidate(const std::string& resultName) = 0;
 };
 
 // One warning as it would have been sent.
 struct DataAnalyticsEvent {
   std::string name;
-  std::string state;
+  std::string state;  // the one parameter ("state", or "result" of TimeValidate)
   bool operator==(const DataAnalyticsEvent&) const = default;
 };
 
@@ -29,6 +31,7 @@ class DataAnalyticsLog : public DataAnalyticsSink {
  public:
   void DataLoadWarning(const std::vector<std::string>& stateNames) override;
   void DataSaveWarning(const std::string& position, const std::string& saveStateName) override;
+  void TimeValidate(const std::string& resultName) override;
 
   const std::vector<DataAnalyticsEvent>& Events() const { return events_; }
   void Clear() { events_.clear(); }

@@ -18,6 +18,8 @@ Engine::Engine(std::unique_ptr<Clock> clock, uint64_t seed)
 }
 
 Engine::~Engine() {
+  // Every way out ends here, so this is where the game hears that it is quitting.
+  objects_.BroadcastApplicationQuit();
   scenes_->UnloadEverything();
   objects_.ProcessDestroyQueue();
   objects_.FreeGraveyard();

@@ -7,6 +7,7 @@
 
 #include "engine/EngineModule.h"
 #include "engine/base/Random.h"
+#include "engine/math/Rect.h"
 #include "engine/input/Input.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/object/Template.h"
@@ -22,6 +23,25 @@ struct ScreenState {
   int height = 1334;
   float dpi = 96.0f;
   bool fullScreen = false;
+  // Where the game area lies in the output (pixels, origin top left), the output's size and the
+  // drawing resolution's share of the output (1: every output pixel), as the render module laid
+  // them out; without one, the game area is the whole output.
+  Rect area{0, 0, 0, 0};
+  int outputWidth = 0;
+  int outputHeight = 0;
+  float renderScale = 1.0f;
+  // What the game asked the drawing resolution to be (a share of the game area).
+  float requestedScale = 1.0f;
+  // The platform's: insets of the output nothing should be drawn under (output pixels) and the
+  // device's orientation (DeviceOrientation values).
+  float insetTop = 0, insetRight = 0, insetBottom = 0, insetLeft = 0;
+  int deviceOrientation = 1;
+  // The orientation asked for (ScreenOrientation values) and those the device may turn to.
+  int orientation = 1;
+  bool autorotateToPortrait = true;
+  bool autorotateToPortraitUpsideDown = false;
+  bool autorotateToLandscapeLeft = false;
+  bool autorotateToLandscapeRight = false;
 };
 
 // The engine: one per process at a time (tests make a fresh one each). It owns the scenes,

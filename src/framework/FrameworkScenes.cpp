@@ -9,14 +9,21 @@
 #include "framework/dialogs/SaveFailedDialogScene.h"
 #include "framework/fade/FadeManager.h"
 #include "data/SpreadsheetDataManager.h"
+#include "data/notifications/LocalNotificationManager.h"
+#include "data/time/TimeValidator.h"
 #include "framework/input/BackButtonManager.h"
 #include "framework/localization/LanguageManager.h"
 #include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
+#include "framework/screen/ResolutionAdjustment.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/widgets/loading/LoadingViewTemplates.h"
+#include "framework/widgets/touch/TouchEffectManager.h"
 #include "services/HuvrenManager.h"
 #include "services/leaderboard/GameCenterManager.h"
 #include "services/remote/URemoteManager.h"
+#include "services/sharing/ScreenShotManager.h"
+#include "services/sharing/ShareManager.h"
 
 namespace wobu {
 
@@ -28,6 +35,7 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
   scenes.Register("ApplicationExitConfirmDialog", BuildApplicationExitConfirmDialog);
   scenes.Register("SaveFailedDialog", BuildSaveFailedDialog);
   RegisterHuvrenPanelTemplates(templates);
+  RegisterLoadingViewTemplates(templates);
 
   // Made once at start-up and kept across every scene change.
   templates.Register("DontDestroyObject", [](GameObject& root) {
@@ -40,9 +48,19 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
     root.AddComponent<FadeManager>();
     root.AddComponent<URemoteManager>();
     root.AddComponent<GameCenterManager>();
+    // The clock check and the reminder follow the app in and out of the background.
+    root.AddComponent<TimeValidator>();
+    root.AddComponent<LocalNotificationManager>();
     // The publisher's message pop-ups and the advertising overlay, above every scene.
     root.AddComponent<PopViewPresenter>();
     root.AddComponent<AdOverlay>();
+    // The effect under every tap, over every screen and dialog.
+    TouchEffectManager::Install(root.transform());
+    // Measures the device once per run and lowers the drawing resolution of a slow one.
+    root.AddComponent<ResolutionAdjustment>();
+    // Pictures of the screen and sharing them, for every screen that offers it.
+    root.AddComponent<ScreenShotManager>();
+    root.AddComponent<ShareManager>();
   });
 }
 

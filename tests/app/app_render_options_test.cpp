@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/App.h"
@@ -70,6 +73,63 @@ TEST(AppRenderOptionsTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   o.dataDir = dir.str();
   o.screenshot = dir.File("taken");
   EXPECT_EQ(App(o).Run(), 1);
+}
+
+}  // namespace
+}  // namespace wobu
+
+namespace wobu {
+namespace {
+
+// The widget preview on a tall, notched phone: its top bar keeps below the notch.
+TEST(AppRenderOptionsTest, TheWidgetPreviewKeepsItsPanelsInsideTheSafeArea) {
+  auto run = [](std::vector<std::string> extra) {
+    test::TempDir dir;
+    AppOptions o;
+    std::vector<std::string> args = {"--headless", "--scene", "WidgetPreview", "--frames", "30", "--size", "1080x2340",
+                                     "--seed", "1", "--data-dir", dir.str(), "--screenshot", dir.File("shot.png")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(test::ParseArgs(args, o), std::nullopt);
+    EXPECT_EQ(App(o).Run(), 0);
+    return Texture::LoadFromFile(dir.File("shot.png"));
+  };
+  // Where the coin pill's top edge lies without insets: 36 canvas units (52 px) below the top.
+  auto plain = run({});
+  auto notched = run({"--safe-area", "88,0,68,0"});
+  ASSERT_TRUE(plain && notched);
+  auto pill = [](const Texture& t, int fromTop) {
+    const Color c = t.GetPixel(150, t.height() - 1 - fromTop);
+    return c.r < 0.6f && c.g < 0.7f;  // the dark pill over the light sky
+  };
+  EXPECT_TRUE(pill(*plain, 70));
+  EXPECT_FALSE(pill(*notched, 70));
+  EXPECT_TRUE(pill(*notched, 70 + 88));
+}
+
+}  // namespace
+}  // namespace wobu
+
+namespace wobu {
+namespace {
+
+// A headless run's frames last what --dt says, not what the machine took: a slow --dt must not
+// leave a lowered drawing rate for the next windowed start.
+TEST(AppRenderOptionsTest, ASlowHeadlessDeltaLeavesNoLoweredResolutionBehind) {
+  test::TempDir dir;
+  AppOptions o;
+  o.headless = true;
+  o.dt = 0.05;  // 20 frames a second
+  o.frames = 200;
+  o.seed = 1;
+  o.dataDir = dir.str();
+  ASSERT_EQ(App(o).Run(), 0);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.str(), ec)) {
+    if (entry.path().filename().string().rfind("Settings_Data", 0) != 0) continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("SavedRate"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/ReferenceFrame.h"
 #include "engine/render/Texture.h"
 #include "support/ParseArgs.h"
 #include "support/TempDir.h"
@@ -26,15 +27,44 @@ TEST(AppTapAtTest, TakesFramePointPairsAndRefusesPointsOffTheFrame) {
   }
 }
 
+// The frame keeps its shape on every screen: a taller screen has the extra height split above and
+// below it, as the canvases lay out their middle.
+TEST(AppTapAtTest, AReferencePointMeansTheSamePlaceOfTheLayoutOnAnyScreen) {
+  struct Case {
+    int w, h;
+    float x, y;
+    Vector2 screen;
+  };
+  for (const Case& c : {Case{750, 1334, 375, 528, {375, 806}}, Case{375, 667, 0, 0, {0, 667}},
+                        Case{1080, 2340, 375, 667, {540, 1170}}, Case{1080, 2340, 0, 0, {0, 2340 - 209.52f}},
+                        Case{1080, 2340, 750, 1334, {1080, 209.52f}}}) {
+    const Vector2 p = ReferenceFrame::ToScreen(c.x, c.y, c.w, c.h);
+    EXPECT_NEAR(p.x, c.screen.x, 0.01f) << c.w << "x" << c.h << " " << c.x << "," << c.y;
+    EXPECT_NEAR(p.y, c.screen.y, 0.01f) << c.w << "x" << c.h << " " << c.x << "," << c.y;
+  }
+}
+
+TEST(AppTapAtTest, SafeAreaTakesFourInsetsAndRefusesTheRest) {
+  AppOptions o;
+  EXPECT_EQ(ParseArgs({"--safe-area", "88,0,68,0"}, o), std::nullopt);
+  ASSERT_TRUE(o.safeArea);
+  EXPECT_FLOAT_EQ(o.safeArea->top, 88);
+  EXPECT_FLOAT_EQ(o.safeArea->bottom, 68);
+  for (const char* bad : {"88,0,68", "88,0,68,0,1", "-1,0,0,0", "nan,0,0,0", "1e9,0,0,0", "a,b,c,d", ""}) {
+    AppOptions refused;
+    EXPECT_EQ(ParseArgs({"--safe-area", bad}, refused), 2) << bad;
+  }
+}
+
 // The title's orange Start button at a point of its face, where no letter is (pixels count from the
-// bottom).
-bool StartButtonShown(const std::vector<AppOptions::Tap>& taps) {
+// bottom), on a screen of `width` x `height`.
+bool StartButtonShown(const std::vector<AppOptions::Tap>& taps, int width = 750, int height = 1334) {
   test::TempDir dir;
   AppOptions o;
   o.headless = true;
   o.frames = 160;
-  o.width = 750;
-  o.height = 1334;
+  o.width = width;
+  o.height = height;
   o.seed = 1;
   o.dataDir = dir.str();
   o.screenshot = dir.File("shot.png");
@@ -42,7 +72,8 @@ bool StartButtonShown(const std::vector<AppOptions::Tap>& taps) {
   EXPECT_EQ(App(o).Run(), 0);
   auto png = Texture::LoadFromFile(dir.File("shot.png"));
   if (!png) return false;
-  const Color c = png->GetPixel(220, 1334 - 560);
+  const Vector2 face = ReferenceFrame::ToScreen(220, 560, width, height);
+  const Color c = png->GetPixel(static_cast<int>(face.x), static_cast<int>(face.y));
   return c.r > 0.85f && c.g > 0.45f && c.g < 0.75f && c.b < 0.4f;
 }
 
@@ -50,6 +81,9 @@ TEST(AppTapAtTest, ATapOnTheStartButtonStartsTheRunAndATapBesideItDoesNot) {
   EXPECT_TRUE(StartButtonShown({}));
   EXPECT_TRUE(StartButtonShown({{90, 60, 300}}));
   EXPECT_FALSE(StartButtonShown({{90, 375, 528}}));
+  // A tall phone: the same point of the reference frame is the same button.
+  EXPECT_TRUE(StartButtonShown({}, 1080, 2340));
+  EXPECT_FALSE(StartButtonShown({{90, 375, 528}}, 1080, 2340));
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "DataTestSupport.h"
 #include "data/GameDataManager.h"
 #include "data/KemriStorageManager.h"
+#include "data/SpreadsheetDataManager.h"
+#include "data/notifications/LocalNotificationManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/notifications/DesktopNotificationPlatform.h"
 #include "engine/crypto/StringCipher.h"
 #include "engine/harness/Harness.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -172,6 +176,47 @@ TEST_F(ToolTest, ValidateReportsFaultsWithAStatus) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("error: AvatarData: not JSON"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("error: PetData: missing"), std::string::npos) << run.out;
+}
+
+TEST_F(ToolTest, NotificationsListShowsTheReminderUntilTheGameCancelsIt) {
+  test::ScopedDataDir player;
+  Harness h;  // the day starts 2026-06-01 09:00 UTC
+  NotificationPlatform::SetCurrent(
+      std::make_shared<DesktopNotificationPlatform>(DesktopNotificationPlatform::Delivery::FileOnly));
+  GameObject::Create("Tables")->AddComponent<SpreadsheetDataManager>();
+  GameDataManager::GameData().dailyLoginCount = 3;
+  GameDataManager::SaveGameData();
+  GameObject::Create("Notifications")->AddComponent<LocalNotificationManager>();
+  h.Frame();
+
+  const ToolRun none = Tool({"notifications", "list", "--data-dir", player.path()});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_NE(none.out.find("no notification is scheduled"), std::string::npos) << none.out;
+
+  h.engine().SetApplicationPaused(true);
+  const ToolRun scheduled = Tool({"notifications", "list", "--data-dir", player.path()});
+  EXPECT_EQ(scheduled.status, 0);
+  EXPECT_EQ(scheduled.out,
+            "2026-06-02 08:59:55 UTC\tWobu Tower\tNew blocks are sliding in! Come back and stack higher!\n");
+
+  h.engine().SetApplicationPaused(false);
+  const ToolRun cancelled = Tool({"notifications", "list", "--data-dir", player.path()});
+  EXPECT_EQ(cancelled.status, 0);
+  EXPECT_EQ(cancelled.out.find("Wobu Tower"), std::string::npos) << cancelled.out;
+
+  // Switched off (as support would, with the game closed), leaving schedules nothing.
+  const ToolRun off = Tool({"notifications", "set", "off", "--data-dir", player.path()});
+  EXPECT_EQ(off.status, 0) << off.out;
+  KemriStorageManager::Reset();
+  EXPECT_FALSE(LocalNotificationManager::SettingEnabled());
+  h.engine().SetApplicationPaused(true);
+  EXPECT_EQ(Tool({"notifications", "list", "--data-dir", player.path()}).out.find("Wobu Tower"), std::string::npos);
+  EXPECT_EQ(Tool({"notifications", "set", "maybe", "--data-dir", player.path()}).status, 2);
+
+  player.Write("notifications.json", "[not a schedule");
+  const ToolRun broken = Tool({"notifications", "list", "--data-dir", player.path()});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.out.find("not a list of notifications"), std::string::npos) << broken.out;
 }
 
 }  // namespace

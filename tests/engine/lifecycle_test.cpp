@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,33 @@ TEST(SceneTest, UnknownSceneLogsAndFails) {
   EXPECT_EQ(h.engine().scenes().LoadScene("Nope"), nullptr);
   EXPECT_TRUE(h.engine().scenes().LoadSceneAsync("Nope").failed());
   EXPECT_EQ(log.Count(LogLevel::Error, "Nope"), 2);
+}
+
+class PlatformListener : public Recorder {
+ public:
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+};
+
+TEST_F(LifecycleTest, PauseAndQuitReachActiveComponentsAndQuitComesBeforeAnyDestroy) {
+  {
+    Harness h;
+    GameObject::Create("a")->AddComponent<PlatformListener>()->label = "a";
+    GameObject* off = GameObject::Create("off");
+    off->AddComponent<PlatformListener>()->label = "off";
+    off->SetActive(false);
+    h.Frame();
+    Take();
+    h.engine().SetApplicationPaused(true);
+    h.engine().SetApplicationPaused(true);  // no news, no call
+    h.engine().SetApplicationPaused(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Pause", "a.Resume"}));
+  }
+  const std::vector<std::string> atExit = Take();
+  ASSERT_FALSE(atExit.empty());
+  EXPECT_EQ(atExit.front(), "a.Quit");
+  EXPECT_EQ(std::count(atExit.begin(), atExit.end(), "a.Quit"), 1);
+  EXPECT_EQ(std::count(atExit.begin(), atExit.end(), "off.Quit"), 0);
 }
 
 }  // namespace

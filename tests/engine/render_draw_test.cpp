@@ -191,14 +191,17 @@ TEST(CameraDrawTest, CamerasDrawByDepthInTheirViewportsAndMasks) {
   (void)back;
 }
 
-TEST(CameraDrawTest, WideAndTallOutputsAreLetterboxedWithBlackBars) {
+// Wider outputs keep the reference shape between bars; taller ones (phones of 9 : 19.5 and the
+// like) are filled up to 9 : 21.6, past which bars come back above and below.
+TEST(CameraDrawTest, WideOutputsAreLetterboxedAndTallOnesFilledUpToTheTallestShape) {
   struct Case {
     int w, h;
     Rect area;
   };
   const Case cases[] = {
       {800, 800, {175, 0, 450, 800}},
-      {750, 2000, {0, 333, 750, 1334}},
+      {1080, 2340, {0, 0, 1080, 2340}},
+      {750, 2000, {0, 100, 750, 1800}},
       {375, 667, {0, 0, 375, 667}},
   };
   for (const Case& c : cases) {

@@ -61,6 +61,11 @@ TEST(EventPumpTest, PointerLandsInGameAreaPixelsWithTheOriginBottomLeft) {
   EXPECT_EQ(m.FromWindow(59.5f, 500), Vector2(0, 0));
   EXPECT_EQ(m.FromWindow(0, 0), Vector2(-119, 1000));  // in the bar: outside the game area
   EXPECT_EQ(m.FromNormalized(0.5f, 0.25f), Vector2(281, 750));
+  // Drawn at half the resolution, screen points are half as many.
+  PointerMapping half = m;
+  half.scale = 0.5f;
+  EXPECT_EQ(half.FromWindow(200, 250), Vector2(140.5f, 250));
+  EXPECT_EQ(half.FromNormalized(0.5f, 0.25f), Vector2(140.5f, 375));
 }
 
 TEST(EventPumpTest, MouseAndFirstFingerAreThePointer) {

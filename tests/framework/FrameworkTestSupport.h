@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/FrameworkScenes.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/dialogs/GamePause.h"
 #include "framework/input/BackButtonManager.h"
 #include "framework/localization/LanguageManager.h"
 #include "framework/scenes/TransitionManager.h"
@@ -72,6 +73,8 @@ class FrameworkGame {
     PopViewQueue::Clear();
     HuvrenAdManager::Instance().Reset();
     HuvrenAdManager::Instance().SetMode(AdMode::Ready);
+    HuvrenAdManager::Instance().pacing().SetMode(InterstitialMode::Capped);
+    GamePause::Reset();
     MarReceive::GetInstance().SetChannelName("1000");
     RemoteSettings::Instance().Clear();
     LocalCacheManager::Clear();

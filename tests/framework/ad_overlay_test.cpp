@@ -59,6 +59,7 @@ TEST(AdOverlayTest, AnInterstitialCallsBackExactlyOnceHoweverItEnds) {
   for (End end : {End::Timer, End::CloseButton, End::NoNetwork}) {
     SCOPED_TRACE(static_cast<int>(end));
     FrameworkGame g;
+    HuvrenAdManager::Instance().pacing().SetMode(InterstitialMode::Always);
     AdOverlay* overlay = AdOverlay::Instance();
     if (end == End::NoNetwork) HuvrenAdManager::Instance().SetMode(AdMode::NoNet);
     std::vector<HuvrenIntersitialStatus> answers;
@@ -70,6 +71,47 @@ TEST(AdOverlayTest, AnInterstitialCallsBackExactlyOnceHoweverItEnds) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], end == End::NoNetwork ? HuvrenIntersitialStatus::FAIL : HuvrenIntersitialStatus::CLOSE);
     EXPECT_FALSE(Shown(overlay->interstitial()));
+  }
+}
+
+// Pressed while an ad covers the screen, the back key acts on the ad as its own button would,
+// and nothing of it is left for after the ad: no exit confirmation, no dialog's entry used up.
+TEST(AdOverlayTest, TheBackKeyOnAnAdActsOnTheAdAndOpensNothingAfterwards) {
+  enum class Ad { Video, Interstitial };
+  for (Ad ad : {Ad::Video, Ad::Interstitial}) {
+    for (bool dialogBelow : {false, true}) {
+      SCOPED_TRACE(std::string(ad == Ad::Video ? "video" : "interstitial") + (dialogBelow ? " over a dialog" : ""));
+      FrameworkGame g;
+      HuvrenAdManager::Instance().pacing().SetMode(InterstitialMode::Always);
+      int dialogClosed = 0;
+      if (dialogBelow) g.back()->SetAction([&] { ++dialogClosed; });
+      std::vector<HuvrenVideoStatus> video;
+      std::vector<HuvrenIntersitialStatus> interstitial;
+      if (ad == Ad::Video) {
+        HuvrenAdManager::Instance().ShowVideo([&](HuvrenVideoStatus s) { video.push_back(s); }, HuvrenVideoPlace("revive"));
+      } else {
+        HuvrenAdManager::Instance().ShowInterstitial([&](HuvrenIntersitialStatus s) { interstitial.push_back(s); }, "");
+      }
+      g.h.Frames(10);
+      g.PressBack(2);
+      if (ad == Ad::Video) {
+        EXPECT_EQ(video, (std::vector<HuvrenVideoStatus>{HuvrenVideoStatus::SHOW, HuvrenVideoStatus::CANCEL,
+                                                         HuvrenVideoStatus::CLOSE}));
+      } else {
+        EXPECT_EQ(interstitial, std::vector<HuvrenIntersitialStatus>{HuvrenIntersitialStatus::CLOSE});
+      }
+      EXPECT_FALSE(HuvrenAdManager::Instance().videoShowing() || HuvrenAdManager::Instance().interstitialShowing());
+      // Long after the ad: nothing was queued.
+      g.h.RunSeconds(HuvrenAdManager::kVideoSeconds + 1.0);
+      EXPECT_FALSE(g.Open("ApplicationExitConfirmDialog"));
+      EXPECT_FALSE(DialogManager::isShowing());
+      EXPECT_EQ(dialogClosed, 0);
+      EXPECT_EQ(g.back()->backActionStack.size(), dialogBelow ? 1u : 0u);
+      // The next press is the screen's again.
+      g.PressBack(3);
+      EXPECT_EQ(dialogClosed, dialogBelow ? 1 : 0);
+      EXPECT_EQ(g.Open("ApplicationExitConfirmDialog"), !dialogBelow);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogs/ApplicationExitConfirmDialogManager.h"
 #include "framework/dialogs/DialogManagerParent.h"
+#include "framework/dialogs/GamePause.h"
 
 namespace wobu {
 namespace {
@@ -84,6 +85,31 @@ TEST(ExitDialogTest, BackKeyOpensItAsManualUnloadAndNoClosesItThroughItsAnimatio
   EXPECT_FALSE(DialogManager::isShowing());
   EXPECT_FALSE(g.h.engine().quitRequested());
   Time::SetTimeScale(1.0f);
+}
+
+// The game stands still behind the question (time scale 0 from the press on) and "No", or the
+// back key, gives it back its own speed, a run's speed-up included.
+TEST(ExitDialogTest, WhileItIsUpTheGameIsHeldAndClosingItGivesBackItsSpeed) {
+  for (bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "No");
+    FrameworkGame g;
+    Time::SetTimeScale(1.3f);
+    g.h.PressKey(KeyCode::Escape);
+    g.h.Frame();
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "held in the frame of the press";
+    EXPECT_TRUE(GamePause::IsHeld());
+    g.h.RunSeconds(0.5);
+    const double held = Time::timeAsDouble();
+    g.h.RunSeconds(1.0);
+    EXPECT_EQ(Time::timeAsDouble(), held) << "no game time passes behind it";
+    if (byBackKey) g.PressBack(1);
+    else g.TapOn(ExitDialog(), "Panel/Buttons/No");
+    g.h.RunSeconds(0.5);
+    EXPECT_EQ(ExitDialog(), nullptr);
+    EXPECT_FALSE(GamePause::IsHeld());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.3f);
+    Time::SetTimeScale(1.0f);
+  }
 }
 
 TEST(ExitDialogTest, YesQuitsAndClicksAreIgnoredOnceClosing) {

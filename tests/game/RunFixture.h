@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "framework/FrameworkScenes.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/dialogs/GamePause.h"
 #include "framework/settings/WobuSettings.h"
 #include "framework/startup/InitializeGameSettings.h"
 #include "run/blocks/Wobu.h"
@@ -57,6 +58,9 @@ inline void ResetRunStatics() {
   OverwrapDialogManager::ResetAll();
   HuvrenAdManager::Instance().Reset();
   HuvrenAdManager::Instance().SetMode(AdMode::Ready);
+  HuvrenAdManager::Instance().pacing().SetMode(InterstitialMode::Capped);
+  GamePause::Reset();
+  AnalyticsLog::Instance().ClearRecorded();
   RunHooks::Reset();
   GameManager::playing = false;
   GameManager::first = true;

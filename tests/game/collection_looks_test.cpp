@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/looks/ArtLibrary.h"
 #include "collection/looks/ArtPalette.h"
 #include "collection/looks/EffectArt.h"
 #include "collection/looks/LookLibrary.h"
@@ -194,6 +195,43 @@ TEST_F(LooksTest, TheTablesBlockHasNoBoardAndAGroundCollider) {
   Transform* collider = block->Find("GroundCollider");
   ASSERT_NE(collider, nullptr);
   EXPECT_NE(collider->gameObject()->name().find("Ground"), std::string::npos);
+}
+
+// Every stage's layers that tile sideways (far silhouettes, near details) lap a little over each
+// other, so no half-covered edge shows as a seam; and a far silhouette's shading keeps the
+// tile's full width, so no strip of its shadow tone shows at the edges.
+TEST_F(LooksTest, StageLayersJoinWithoutSeams) {
+  for (const std::string& name : LookLibrary::CatalogueNames(2)) {
+    SCOPED_TRACE(name);
+    GameObject* backdrop = Make("Backgrounds/" + name);
+    ASSERT_NE(backdrop, nullptr);
+    for (const char* layer : {"Far", "Near"}) {
+      Transform* tiles = backdrop->transform()->Find(layer);
+      ASSERT_NE(tiles, nullptr) << layer;
+      std::vector<Rect> bounds;
+      for (int i = 0; i < tiles->childCount(); ++i) {
+        Rect r;
+        auto* sprite = tiles->GetChild(i)->gameObject()->GetComponent<SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_TRUE(sprite->GetWorldBounds(r));
+        EXPECT_FLOAT_EQ(tiles->GetChild(i)->localScale().x, 1.0f) << "drawn at its own size";
+        bounds.push_back(r);
+      }
+      ASSERT_GE(bounds.size(), 3u);
+      for (size_t i = 1; i < bounds.size(); ++i) {
+        EXPECT_LT(bounds[i].x, bounds[i - 1].xMax()) << layer << " tile " << i << " laps over the one before";
+        EXPECT_GT(bounds[i].x, bounds[i - 1].xMax() - 0.05f) << "by a hair";
+      }
+      // The middle of the view at rest is covered all across.
+      EXPECT_LT(bounds.front().x, -3.75f * 3);
+      EXPECT_GT(bounds.back().xMax(), 3.75f * 3);
+    }
+  }
+  for (const char* far : {"hills", "snowHills", "craters", "candyHills"}) {
+    const std::string* svg = ArtLibrary::Shared().Source(std::string("Art/Stages/Far/") + far + ".svg");
+    ASSERT_NE(svg, nullptr) << far;
+    EXPECT_EQ(svg->find("scale(0."), std::string::npos) << far << ": its lit tone spans the whole tile";
+  }
 }
 
 // A one-shot effect is over (every part hidden) by the time its particles' lifetime says, which

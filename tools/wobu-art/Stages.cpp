@@ -165,6 +165,7 @@ std::map<std::string, Draw> Fars() {
   auto two = [](Svg& s, const std::string& back, const std::string& front) {
     BlobStyle b = Soft(0.01f);
     b.outline = false;
+    b.tileSideways = true;
     s.Blob(P(back), "far0", b);
     s.Blob(P(front), "far1", b);
   };

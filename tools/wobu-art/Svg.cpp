@@ -271,7 +271,7 @@ void Svg::Blob(const Shape& s, const std::string& tone, const BlobStyle& st) {
     body_ += Element(s, "fill=\"" + Shadow(tone) + "\"" + op);
     const float band = st.shadeBand >= 0 ? st.shadeBand : std::clamp(0.09f * std::min(b.w(), b.h()), 2.5f, 11.0f);
     const float ax = b.x0 + st.ax * b.w(), ay = b.y0 + st.ay * b.h();
-    const float sx = 1.0f - band / std::max(1.0f, (1.0f - st.ax) * b.w());
+    const float sx = st.tileSideways ? 1.0f : 1.0f - band / std::max(1.0f, (1.0f - st.ax) * b.w());
     const float sy = 1.0f - band / std::max(1.0f, (1.0f - st.ay) * b.h());
     const std::string t = "translate(" + F(ax) + " " + F(ay) + ") scale(" + F(sx) + " " + F(sy) + ") translate(" +
                           F(-ax) + " " + F(-ay) + ")";

@@ -57,6 +57,9 @@ struct BlobStyle {
   // Where the shading scales towards: relative to the box; must lie inside the shape.
   float ax = 0.22f, ay = 0.2f;
   float opacity = 1.0f;
+  // A tile that meets its neighbours at its left and right edges: the shading keeps the full
+  // width (it scales in height only), or a strip of the shadow tone shows at each seam.
+  bool tileSideways = false;
 };
 
 // An SVG document being written: elements in drawing order with their box, and metadata for

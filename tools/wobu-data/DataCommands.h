@@ -13,4 +13,8 @@ void AddSaveCommands(CLI::App& app, int& status);
 std::string ReadFile(const std::string& path);
 void WriteFileAtomically(const std::string& path, const std::string& text);
 
+// A text on one line, whatever it holds: backslash, tab and line breaks escaped, other
+// control characters as \xNN.
+std::string EscapedText(const std::string& s);
+
 }  // namespace wobu::tools

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "DataCommands.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -37,28 +38,6 @@ std::string Text(const PrefValue& v) {
   return std::get<std::string>(v);
 }
 
-// One line per key, whatever the key or value holds.
-std::string Escaped(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          char buf[5];
-          std::snprintf(buf, sizeof buf, "\\x%02x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out;
-}
-
 // Points the stores at the folder, read-only; false (with a message) when there is no store.
 bool OpenStore(const PrefsOptions& o) {
   Paths::SetDataDir(o.dataDir);
@@ -75,12 +54,12 @@ int List(const PrefsOptions& o) {
   if (!OpenStore(o)) return 1;
   if (o.secure) {
     for (const auto& e : EncryptedKeyValueStore::Entries()) {
-      std::cout << Escaped(e.key) << "\t" << (e.value ? TypeName(*e.value) : "undecipherable") << "\t"
-                << (e.value ? Escaped(Text(*e.value)) : "") << "\n";
+      std::cout << EscapedText(e.key) << "\t" << (e.value ? TypeName(*e.value) : "undecipherable") << "\t"
+                << (e.value ? EscapedText(Text(*e.value)) : "") << "\n";
     }
   } else {
     for (const auto& e : PlayerPrefs::Entries()) {
-      std::cout << Escaped(e.key) << "\t" << TypeName(e.value) << "\t" << Escaped(Text(e.value)) << "\n";
+      std::cout << EscapedText(e.key) << "\t" << TypeName(e.value) << "\t" << EscapedText(Text(e.value)) << "\n";
     }
   }
   return 0;
@@ -104,12 +83,12 @@ int Get(const PrefsOptions& o) {
     }
   }
   if (!found) {
-    std::cerr << "wobu-data: no key \"" << Escaped(o.key) << "\" in the " << (o.secure ? "encrypted" : "plain")
+    std::cerr << "wobu-data: no key \"" << EscapedText(o.key) << "\" in the " << (o.secure ? "encrypted" : "plain")
               << " key-value store of " << o.dataDir << "\n";
     return 1;
   }
   if (!value) {
-    std::cerr << "wobu-data: the value of \"" << Escaped(o.key) << "\" does not decipher (edited or damaged)\n";
+    std::cerr << "wobu-data: the value of \"" << EscapedText(o.key) << "\" does not decipher (edited or damaged)\n";
     return 1;
   }
   std::cout << Text(*value) << "\n";
@@ -117,6 +96,28 @@ int Get(const PrefsOptions& o) {
 }
 
 }  // namespace
+
+// One line per key, whatever the key or value holds.
+std::string EscapedText(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 0x20 || c == 0x7f) {
+          char buf[5];
+          std::snprintf(buf, sizeof buf, "\\x%02x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out;
+}
 
 void AddPrefsCommands(CLI::App& app, int& exitCode) {
   auto options = std::make_shared<PrefsOptions>();

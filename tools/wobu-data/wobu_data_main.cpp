@@ -2,10 +2,11 @@
 #include <iostream>
 
 #include "DataCommands.h"
+#include "NotificationCommands.h"
 #include "PrefsCommands.h"
 #include "engine/platform/Application.h"
 
-// Tools for support staff and content authors: tables and saves.
+// Tools for support staff and content authors: tables, saves and scheduled notifications.
 int main(int argc, char** argv) {
   CLI::App app{"wobu-data - tools for the game's data tables and saves", "wobu-data"};
   app.set_version_flag("--version", std::string("wobu-data ") + wobu::Application::version());
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   wobu::tools::AddPrefsCommands(app, exitCode);
   wobu::tools::AddTableCommands(app, exitCode);
   wobu::tools::AddSaveCommands(app, exitCode);
+  wobu::tools::AddNotificationCommands(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -17,7 +17,10 @@ namespace wobu {
 namespace {
 
 constexpr float kTileW = 7.5f;
+constexpr float kSeamOverlap = 0.02f;
 constexpr float kFarBase = -5.2f, kNearBase = -5.6f;
+constexpr Vector3 kCelestialAt{-2.5f, 3.25f, 0};
+constexpr float kCelestialScale = 0.78f;
 
 SpriteRenderer* Layered(SpriteRenderer* r, int order) {
   if (r) {
@@ -36,7 +39,11 @@ void Tiles(Transform* layer, const std::string& path, const ArtPalette& p, int o
   auto sprite = ArtLibrary::SpriteAt(*image, {v.x, v.y + v.height});  // bottom left corner
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < columns; ++col) {
-      const float x = (col - columns / 2.0f) * kTileW;
+      // Each tile reaches a hair over its neighbour: two edges that only meet are each drawn
+      // half covered, and the half-and-half pixel shows as a light seam wherever it falls on
+      // screen (a letterbox edge, the end-of-run zoom-out). Moved, not stretched, so each tile
+      // is still drawn at its own size.
+      const float x = (col - columns / 2.0f) * (kTileW - kSeamOverlap);
       const std::string name = rows > 1 ? "Tile_" + std::to_string(col) + "_" + std::to_string(row)
                                         : "Tile_" + std::to_string(col);
       Layered(ArtLibrary::AddSprite(layer, name, sprite, order, {x, base + row * rowHeight, 0}), order);
@@ -109,8 +116,12 @@ void StageArt::BuildBackdrop(GameObject& root, const StageLook& look) {
     auto image = ArtLibrary::Shared().Image(path, p);
     if (image) {
       const bool rays = look.celestialKind == "lightRays";
-      Layered(ArtLibrary::AddSprite(r, "Celestial", ArtLibrary::SpriteAt(*image, {0, 0}), 1,
-                                    rays ? Vector3{0, 6.67f, 0} : Vector3{2.1f, 5.0f, 0}), 1);
+      // A sun, moon or planet hangs on the left, under the top bar: the score and the coins
+      // have the top, and the score lines' flags come down on the right.
+      SpriteRenderer* body = Layered(ArtLibrary::AddSprite(r, "Celestial", ArtLibrary::SpriteAt(*image, {0, 0}), 1,
+                                                           rays ? Vector3{0, 6.67f, 0} : kCelestialAt),
+                                     1);
+      if (!rays) body->transform()->SetLocalScale({kCelestialScale, kCelestialScale, 1});
     }
   } else {
     GameObject::Create("Celestial", r);

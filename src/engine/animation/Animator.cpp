@@ -789,14 +789,54 @@ void Animator::Advance(float deltaSeconds) {
     if (slot.written && slot.property == AnimatedProperty::Active && slot.target)
       actives.emplace_back(slot.target->gameObject(), slot.value > 0.5f);
   }
+  std::vector<BehaviourCall> calls;
+  CollectBehaviourCalls(calls);
+  // The controller (and so its states) outlives this frame even if a handler swaps it.
+  const std::shared_ptr<AnimatorController> keep = controller_;
   for (const auto& e : events) {
     if (!self || !isActiveAndEnabled()) return;
     Dispatch(e);
+  }
+  for (const BehaviourCall& call : calls) {
+    for (const auto& b : call.state->behaviours) {
+      if (!self || !isActiveAndEnabled()) return;
+      switch (call.kind) {
+        case BehaviourCall::Kind::Enter: b->OnStateEnter(*this, call.info, call.layer); break;
+        case BehaviourCall::Kind::Exit: b->OnStateExit(*this, call.info, call.layer); break;
+        case BehaviourCall::Kind::Update:
+          b->OnStateUpdate(*this, call.info, call.layer);
+          if (!self || !isActiveAndEnabled()) return;
+          b->OnStateMove(*this, call.info, call.layer);
+          if (!self || !isActiveAndEnabled()) return;
+          b->OnStateIK(*this, call.info, call.layer);
+          break;
+      }
+    }
   }
   if (!self || !isActiveAndEnabled()) return;
   for (auto& [go, active] : actives) {
     if (!self) return;
     if (go && go->activeSelf() != active) go->SetActive(active);
+  }
+}
+
+void Animator::CollectBehaviourCalls(std::vector<BehaviourCall>& calls) {
+  for (size_t li = 0; li < layers_.size() && li < controller_->layers.size(); ++li) {
+    LayerRuntime& L = layers_[li];
+    const auto& states = controller_->layers[li].states;
+    const int layer = static_cast<int>(li);
+    const Playback& playing = L.fading ? L.next : L.current;
+    if (playing.state != L.behaviourState) {
+      if (L.behaviourState >= 0 && L.behaviourState < static_cast<int>(states.size()) &&
+          !states[L.behaviourState].behaviours.empty())
+        calls.push_back({BehaviourCall::Kind::Exit, &states[L.behaviourState], L.behaviourInfo, layer});
+      L.behaviourState = playing.state;
+      if (playing.state >= 0 && !states[playing.state].behaviours.empty())
+        calls.push_back({BehaviourCall::Kind::Enter, &states[playing.state], InfoOf(layer, playing), layer});
+    }
+    if (playing.state < 0 || states[playing.state].behaviours.empty()) continue;
+    L.behaviourInfo = InfoOf(layer, playing);
+    calls.push_back({BehaviourCall::Kind::Update, &states[playing.state], L.behaviourInfo, layer});
   }
 }
 

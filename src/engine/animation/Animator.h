@@ -126,6 +126,15 @@ class Animator : public Behaviour {
     float weight = 1.0f;
     PendingPlay pending;
     std::vector<float> fadeBase;  // per slot: the scene's value when the fade began
+    int behaviourState = -1;      // the state its behaviours were last told about
+    AnimatorStateInfo behaviourInfo;
+  };
+  // One call to a state's behaviours, made once the frame's evaluation is done.
+  struct BehaviourCall {
+    enum class Kind { Enter, Update, Exit } kind;
+    const AnimatorState* state;
+    AnimatorStateInfo info;
+    int layer;
   };
   // One animated value of one target, shared by every clip that animates it.
   struct Slot {
@@ -174,6 +183,7 @@ class Animator : public Behaviour {
   void BlendFade(LayerRuntime& layer);
   void SampleInto(int layer, const Playback& p, Sample& out);
   void SampleAndApply();
+  void CollectBehaviourCalls(std::vector<BehaviourCall>& calls);
   void Dispatch(const AnimationEvent& event);
   AnimatorStateInfo InfoOf(int layer, const Playback& p) const;
   int ResolveLayer(std::string_view stateName, int layer, const char* call) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 namespace wobu {
 
@@ -66,6 +67,8 @@ struct AnimatorState {
   std::shared_ptr<AnimationClip> motion;  // may be empty: the state holds the pose for a second
   float speed = 1.0f;
   std::deque<AnimatorStateTransition> transitions;
+  // Scripts told when animators enter, play and leave the state.
+  std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 
   AnimatorStateTransition& AddTransition(std::string destination);
   // Seconds one pass of the state takes at speed 1.

@@ -1,17 +1,27 @@
 #include "engine/harness/Harness.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/network/Network.h"
 
 namespace wobu {
 
 Harness::Harness(HarnessOptions options) : delta_(options.delta) {
+  previousOffline_ = Network::offline();
+  Network::SetOffline(!options.network);
+  previousNotifications_ = NotificationPlatform::CurrentShared();
+  notifications_ = std::make_shared<MemoryNotificationPlatform>();
+  NotificationPlatform::SetCurrent(notifications_);
   auto clock = std::make_unique<SimulatedClock>(options.utcStart.Ticks());
   clock_ = clock.get();
   engine_ = std::make_unique<Engine>(std::move(clock), options.seed);
   Screen::SetSize(options.screenWidth, options.screenHeight);
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() {
+  engine_.reset();
+  NotificationPlatform::SetCurrent(previousNotifications_);
+  Network::SetOffline(previousOffline_);
+}
 
 void Harness::Frame() {
   clock_->Advance(delta_);

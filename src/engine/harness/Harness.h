@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
+#include "engine/platform/notifications/MemoryNotificationPlatform.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 
@@ -18,6 +19,9 @@ struct HarnessOptions {
   DateTime utcStart = DateTime(2026, 6, 1, 9, 0, 0, DateTimeKind::Utc);
   int screenWidth = 750;
   int screenHeight = 1334;
+  // A harness reaches nothing outside the process unless asked: the network reads as absent
+  // (Network::offline) and notifications go to memory (notifications()).
+  bool network = false;
 };
 
 // Drives an engine headless, frame by frame, on a simulated clock: real time, unscaled time
@@ -57,7 +61,13 @@ class Harness {
   void AdvanceUtc(double seconds) { clock_->AdvanceUtc(seconds); }
   void SetUtc(DateTime utc) { clock_->SetUtcTicks(utc.Ticks()); }
 
+  // The notification service of this harness: what the game scheduled.
+  MemoryNotificationPlatform& notifications() { return *notifications_; }
+
  private:
+  bool previousOffline_ = false;
+  std::shared_ptr<NotificationPlatform> previousNotifications_;
+  std::shared_ptr<MemoryNotificationPlatform> notifications_;
   SimulatedClock* clock_ = nullptr;
   std::unique_ptr<Engine> engine_;
   double delta_;

@@ -22,7 +22,8 @@ enum PhaseBits : uint8_t { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUp
 
 // Base of everything attached to an object. The hooks run in this order over a component's
 // life: Awake (first time the object is active), OnEnable, Start (before the first Update),
-// FixedUpdate, OnCollisionEnter2D, Update, its sequences, LateUpdate, OnDisable, OnDestroy.
+// FixedUpdate, OnCollisionEnter2D, Update, its sequences, LateUpdate, OnDisable, OnDestroy;
+// OnApplicationPause and OnApplicationQuit come from the platform.
 // Deactivating or destroying the object ends the component's sequences without callbacks.
 class Component : public Object {
  public:
@@ -60,6 +61,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The program is ending (the window closed, the last frame ran): before any scene unloads.
+  virtual void OnApplicationQuit() {}
   // The object (or one of its ancestors) moved under another parent.
   virtual void OnTransformParentChanged() {}
   // The object's own layer changed (colliders re-filter their contacts).

@@ -154,7 +154,7 @@ void ObjectRegistry::RunFixedUpdate() { RunPhase(0); }
 void ObjectRegistry::RunUpdate() { RunPhase(1); }
 void ObjectRegistry::RunLateUpdate() { RunPhase(2); }
 
-void ObjectRegistry::BroadcastApplicationPause(bool paused) {
+std::vector<Ref<Component>> ObjectRegistry::ActiveComponents() const {
   std::vector<Ref<Component>> targets;
   for (Scene* scene : SceneManager::Instance().LoadedScenes()) {
     std::function<void(GameObject*)> walk = [&](GameObject* go) {
@@ -165,8 +165,17 @@ void ObjectRegistry::BroadcastApplicationPause(bool paused) {
     };
     for (GameObject* root : scene->GetRootGameObjects()) walk(root);
   }
-  for (auto& ref : targets)
+  return targets;
+}
+
+void ObjectRegistry::BroadcastApplicationPause(bool paused) {
+  for (auto& ref : ActiveComponents())
     if (Component* c = ref.Get()) c->OnApplicationPause(paused);
+}
+
+void ObjectRegistry::BroadcastApplicationQuit() {
+  for (auto& ref : ActiveComponents())
+    if (Component* c = ref.Get()) c->OnApplicationQuit();
 }
 
 void ObjectRegistry::Unregister(Component* c) {

@@ -39,6 +39,7 @@ class ObjectRegistry {
   void RunUpdate();
   void RunLateUpdate();
   void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationQuit();
 
   void RequestDestroy(GameObject* go);
   void RequestDestroy(Component* c);
@@ -52,6 +53,8 @@ class ObjectRegistry {
 
  private:
   void RunPhase(int phase);
+  // Every active, awoken component of the loaded scenes, in tree order.
+  std::vector<Ref<Component>> ActiveComponents() const;
   void Unregister(Component* c);
   void Compact(int phase);
   void ActivateComponent(Component* c);

@@ -11,11 +11,11 @@ namespace wobu {
 Vector2 PointerMapping::FromWindow(float x, float y) const {
   const float px = windowWidth > 0 ? x * outputWidth / windowWidth : x;
   const float py = windowHeight > 0 ? y * outputHeight / windowHeight : y;
-  return {px - area.x, area.y + area.height - py};
+  return {(px - area.x) * scale, (area.y + area.height - py) * scale};
 }
 
 Vector2 PointerMapping::FromNormalized(float x, float y) const {
-  return {x * outputWidth - area.x, area.y + area.height - y * outputHeight};
+  return {(x * outputWidth - area.x) * scale, (area.y + area.height - y * outputHeight) * scale};
 }
 
 EventPump::EventPump(Window* window) : window_(window) {}

@@ -22,6 +22,7 @@ struct PointerMapping {
   float outputWidth = 1;
   float outputHeight = 1;
   Rect area{0, 0, 1, 1};  // the game area in output pixels, origin top left
+  float scale = 1.0f;     // the drawing resolution's share of the game area
 
   Vector2 FromWindow(float x, float y) const;
   // A touch position, normalised over the window (0..1, origin top left).

@@ -1,10 +1,18 @@
 #include "engine/platform/Paths.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/base/Log.h"
+
+extern char** environ;
 
 namespace wobu {
 namespace {
@@ -19,7 +27,59 @@ std::vector<std::string>& Roots() {
   return roots;
 }
 
+std::string& PicturesOverride() {
+  static std::string dir;
+  return dir;
+}
+
+// The first line `xdg-user-dir PICTURES` prints, run without a shell.
+std::string AskXdgUserDir() {
+  int pipeFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  char tool[] = "xdg-user-dir";
+  char kind[] = "PICTURES";
+  char* argv[] = {tool, kind, nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, tool, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFds[1]);
+  std::string out;
+  if (rc == 0) {
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0 || out.size() > 65536) break;
+      out.append(buffer, static_cast<size_t>(n));
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out.clear();
+  }
+  ::close(pipeFds[0]);
+  const auto newline = out.find('\n');
+  if (newline != std::string::npos) out.resize(newline);
+  return out;
+}
+
 }  // namespace
+
+std::string Paths::PicturesDir() {
+  if (!PicturesOverride().empty()) return PicturesOverride();
+  const std::string dir = AskXdgUserDir();
+  std::error_code ec;
+  const char* home = std::getenv("HOME");
+  if (dir.empty() || dir.front() != '/' || !std::filesystem::is_directory(dir, ec)) return {};
+  // Without a pictures folder set up, xdg-user-dir answers the home folder itself.
+  if (home && std::filesystem::equivalent(dir, home, ec)) return {};
+  return dir;
+}
+
+void Paths::SetPicturesDir(const std::string& dir) { PicturesOverride() = dir; }
 
 std::string Paths::DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/wobu-tower";

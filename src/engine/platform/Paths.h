@@ -14,6 +14,12 @@ class Paths {
   // Makes the data folder (and its parents) if missing; false with a log line when it cannot.
   static bool EnsureDataDir();
 
+  // The player's pictures folder (what `xdg-user-dir PICTURES` names), or empty when there is
+  // none set up (xdg-user-dir missing, or naming the home folder itself).
+  static std::string PicturesDir();
+  // Tests point it elsewhere; empty asks xdg-user-dir again.
+  static void SetPicturesDir(const std::string& dir);
+
   // Asset roots in the order they are searched: the build's generated assets, then the sources.
   static const std::vector<std::string>& AssetRoots();
   static void SetAssetRoots(std::vector<std::string> roots);

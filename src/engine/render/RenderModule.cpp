@@ -18,12 +18,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace wobu {
 namespace {
 
 constexpr int kReferenceWidth = 750;
 constexpr int kReferenceHeight = 1334;
+// The tallest game area a portrait screen gets (height over width, a 9 : 21.6 phone); taller
+// outputs keep bars above and below.
+constexpr double kMaxTallAspect = 2.4;
 constexpr int64_t kSweepEvery = 120;
 constexpr int64_t kUploadIdleFrames = 600;
 
@@ -37,6 +41,25 @@ SDL_Rect Snap(Rect r) {
   const int x1 = static_cast<int>(std::lround(r.xMax()));
   const int y1 = static_cast<int>(std::lround(r.yMax()));
   return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+// How the device is held: a phone's display says; a desktop has no orientation sensor, so the
+// window's shape is how it is held.
+DeviceOrientation DeviceOrientationOf(Window* window, int w, int h) {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  if (window) {
+    switch (SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window->sdl()))) {
+      case SDL_ORIENTATION_PORTRAIT: return DeviceOrientation::Portrait;
+      case SDL_ORIENTATION_PORTRAIT_FLIPPED: return DeviceOrientation::PortraitUpsideDown;
+      case SDL_ORIENTATION_LANDSCAPE: return DeviceOrientation::LandscapeLeft;
+      case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return DeviceOrientation::LandscapeRight;
+      default: break;
+    }
+  }
+#else
+  (void)window;
+#endif
+  return h >= w ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
 }
 
 }  // namespace
@@ -93,6 +116,7 @@ RenderModule::RenderModule(RenderOptions options) : options_(std::move(options))
 
 RenderModule::~RenderModule() {
   graphics_.reset();
+  if (outputSurface_) SDL_FreeSurface(outputSurface_);
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -104,26 +128,38 @@ bool RenderModule::ok() const { return options_.mode == RenderMode::None || rend
 
 void RenderModule::ResizeOffscreen(int width, int height) {
   if (options_.mode != RenderMode::Offscreen || width < 1 || height < 1) return;
+  options_.width = width;
+  options_.height = height;
+  MakeOffscreenTarget();
+  framesDrawn_ = 0;
+  UpdateSizes();
+}
+
+void RenderModule::MakeOffscreenTarget() {
   graphics_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
-  options_.width = width;
-  options_.height = height;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (outputSurface_) SDL_FreeSurface(outputSurface_);
+  renderer_ = nullptr;
+  outputSurface_ = nullptr;
+  // At a lowered resolution the game draws on a smaller surface, scaled up onto the output's.
+  const int w = std::max(1, static_cast<int>(std::lround(options_.width * targetScale_)));
+  const int h = std::max(1, static_cast<int>(std::lround(options_.height * targetScale_)));
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (targetScale_ < 1.0f)
+    outputSurface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
   renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (renderer_) {
     graphics_ = std::make_unique<Graphics>(renderer_, surface_);
   } else {
     Log::Error(std::string("The offscreen target could not be made: ") + SDL_GetError());
   }
-  framesDrawn_ = 0;
-  UpdateSizes();
 }
 
 void RenderModule::UpdateSizes() {
   int w = options_.width;
   int h = options_.height;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (renderer_ && options_.mode == RenderMode::Window) SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w < 1) w = 1;
   if (h < 1) h = 1;
   outputW_ = w;
@@ -135,14 +171,28 @@ void RenderModule::UpdateSizes() {
     const int gw = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * kReferenceWidth / kReferenceHeight)));
     area_ = {static_cast<float>((w - gw) / 2), 0, static_cast<float>(gw), static_cast<float>(h)};
   } else {
-    const int gh = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * kReferenceHeight / kReferenceWidth)));
+    // Taller: the whole height, as a tall phone's (canvases and cameras fit themselves to it), up
+    // to the tallest shape the game is laid out for.
+    const int gh = std::min(h, std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * kMaxTallAspect))));
     area_ = {0, static_cast<float>((h - gh) / 2), static_cast<float>(w), static_cast<float>(gh)};
   }
+  // The drawing resolution the game asked for (a slow device draws fewer pixels and scales up).
+  const float requested = Engine::Current().screen().requestedScale;
+  scale_ = options_.mode == RenderMode::None ? 1.0f : std::clamp(requested, 0.05f, 1.0f);
+  if (options_.mode == RenderMode::Offscreen && scale_ != targetScale_) {
+    targetScale_ = scale_;
+    MakeOffscreenTarget();
+  }
   if (options_.mode != RenderMode::None) {
-    Screen::SetSize(static_cast<int>(area_.width), static_cast<int>(area_.height));
+    Screen::SetSize(std::max(1, static_cast<int>(std::lround(area_.width * scale_))),
+                    std::max(1, static_cast<int>(std::lround(area_.height * scale_))));
   } else {
     Screen::SetSize(options_.width, options_.height);
   }
+  Screen::SetLayout(area_, w, h, scale_);
+  Screen::SetDeviceOrientation(DeviceOrientationOf(window_.get(), w, h));
+  drawArea_ = {area_.x * scale_, area_.y * scale_, static_cast<float>(Screen::width()),
+               static_cast<float>(Screen::height())};
   if (pump_ && window_) {
     int ww = 0, wh = 0;
     window_->GetSize(ww, wh);
@@ -152,25 +202,32 @@ void RenderModule::UpdateSizes() {
     m.outputWidth = static_cast<float>(w);
     m.outputHeight = static_cast<float>(h);
     m.area = area_;
+    m.scale = scale_;
     pump_->SetMapping(m);
   }
 }
 
+bool RenderModule::drawsThroughFrame() const { return options_.mode == RenderMode::Window; }
+
 void RenderModule::PollInput() {
   if (pump_) pump_->Poll(Engine::Current());
-  if (options_.mode == RenderMode::Window) UpdateSizes();
+  if (options_.mode == RenderMode::Window || Engine::Current().screen().requestedScale != scale_) UpdateSizes();
 }
 
 bool RenderModule::EnsureFrameTexture() {
-  if (frame_ && frameW_ == outputW_ && frameH_ == outputH_) return true;
+  const int fw = std::max(1, static_cast<int>(std::lround(outputW_ * scale_)));
+  const int fh = std::max(1, static_cast<int>(std::lround(outputH_ * scale_)));
+  if (frame_ && frameW_ == fw && frameH_ == fh) return true;
   if (frame_) SDL_DestroyTexture(frame_);
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW_, outputH_);
-  frameW_ = outputW_;
-  frameH_ = outputH_;
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fw, fh);
+  frameW_ = fw;
+  frameH_ = fh;
   if (!frame_) {
-    Log::Error(std::string("The window's frame could not be made: ") + SDL_GetError());
+    Log::Error(std::string("The frame could not be made: ") + SDL_GetError());
     return false;
   }
+  // A picture drawn at a lower resolution is smoothed as it is scaled up.
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
   return true;
 }
 
@@ -224,7 +281,8 @@ void RenderModule::Render() {
   }
   const int64_t frame = Time::frameCount();
   graphics_->SetFrame(frame);
-  if (options_.mode == RenderMode::Window) {
+  const bool throughFrame = drawsThroughFrame() && !capture_;
+  if (throughFrame) {
     if (!EnsureFrameTexture()) {
       overlays_.clear();
       return;
@@ -261,9 +319,10 @@ void RenderModule::Render() {
   drawnCount_ = 0;
   culledCount_ = 0;
   for (Camera* camera : Camera::allCameras()) {
+    if (capture_ && camera != capture_) continue;
     const Rect pr = camera->pixelRect();
     if (pr.width <= 0 || pr.height <= 0) continue;
-    const Rect viewport{area_.x + pr.x, area_.y + area_.height - pr.y - pr.height, pr.width, pr.height};
+    const Rect viewport{drawArea_.x + pr.x, drawArea_.y + drawArea_.height - pr.y - pr.height, pr.width, pr.height};
     graphics_->BeginCamera(*camera, viewport);
     if (camera->clearFlags() == CameraClearFlags::SolidColor) {
       const Color bg = camera->backgroundColor();
@@ -289,7 +348,12 @@ void RenderModule::Render() {
     }
   }
 
-  graphics_->BeginScreen(area_);
+  // A camera drawn into a texture of its own sees no overlays.
+  if (capture_) {
+    SDL_RenderFlush(renderer_);
+    return;
+  }
+  graphics_->BeginScreen(drawArea_);
   std::stable_sort(overlayRenderers.begin(), overlayRenderers.end(), [](const Renderer* a, const Renderer* b) {
     if (a->sortingLayerValue() != b->sortingLayerValue()) return a->sortingLayerValue() < b->sortingLayerValue();
     return a->sortingOrder() < b->sortingOrder();
@@ -306,12 +370,13 @@ void RenderModule::Render() {
   overlays_.clear();
   graphics_->ClearClip();
 
-  if (options_.mode == RenderMode::Window) {
+  if (throughFrame) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
   } else {
     SDL_RenderFlush(renderer_);
+    if (outputSurface_) SDL_SoftStretchLinear(surface_, nullptr, outputSurface_, nullptr);
   }
   ++framesDrawn_;
 }
@@ -320,11 +385,49 @@ void RenderModule::EndFrame() {
   if (graphics_ && Time::frameCount() % kSweepEvery == 0) graphics_->Sweep(Time::frameCount(), kUploadIdleFrames);
 }
 
+std::shared_ptr<Texture> RenderModule::RenderCameraToTexture(Camera& camera, int width, int height) {
+  if (!renderer_ || width < 1 || height < 1 || width > 8192 || height > 8192) return nullptr;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* targetRenderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (!targetRenderer) {
+    Log::Error(std::string("The camera's picture could not be made: ") + SDL_GetError());
+    if (target) SDL_FreeSurface(target);
+    return nullptr;
+  }
+  // The frame's own drawing, for this camera alone, onto the target: the module's output, the
+  // screen's size and the camera's viewport stand aside meanwhile.
+  auto targetGraphics = std::make_unique<Graphics>(targetRenderer, target);
+  const ScreenState screen = Engine::Current().screen();
+  const Rect viewport = camera.rect();
+  std::swap(renderer_, targetRenderer);
+  std::swap(surface_, target);
+  std::swap(graphics_, targetGraphics);
+  const Rect area = area_, drawArea = drawArea_;
+  area_ = drawArea_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  Screen::SetSize(width, height);
+  camera.SetRect({0, 0, 1, 1});
+  capture_ = &camera;
+  Render();
+  capture_ = nullptr;
+  camera.SetRect(viewport);
+  Engine::Current().screen() = screen;
+  area_ = area;
+  drawArea_ = drawArea;
+  std::swap(renderer_, targetRenderer);
+  std::swap(surface_, target);
+  std::swap(graphics_, targetGraphics);
+  targetGraphics.reset();
+  SDL_DestroyRenderer(targetRenderer);
+  // Canvases laid out for the target this frame are laid out for the screen again.
+  Canvas::ForceUpdateCanvases();
+  return Texture::FromSurface(target, "CameraPicture");
+}
+
 std::shared_ptr<Texture> RenderModule::ReadFrame() const {
   if (!renderer_ || framesDrawn_ == 0) return nullptr;
   SDL_Surface* copy = nullptr;
   if (surface_) {
-    copy = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    copy = SDL_ConvertSurfaceFormat(outputSurface_ ? outputSurface_ : surface_, SDL_PIXELFORMAT_RGBA32, 0);
   } else if (frame_) {
     copy = SDL_CreateRGBSurfaceWithFormat(0, frameW_, frameH_, 32, SDL_PIXELFORMAT_RGBA32);
     if (copy) {
@@ -343,18 +446,24 @@ std::shared_ptr<Texture> RenderModule::ReadFrame() const {
 }
 
 Color RenderModule::ReadPixel(int x, int y) const {
-  const int ox = static_cast<int>(area_.x) + x;
-  const int oy = static_cast<int>(area_.y + area_.height) - 1 - y;
+  // A screen point of the game area, at the drawing resolution, to a pixel of the output.
+  const int ox = static_cast<int>(std::floor(area_.x + (static_cast<float>(x) + 0.5f) / scale_));
+  const int oy = static_cast<int>(std::floor(area_.y + area_.height - (static_cast<float>(y) + 0.5f) / scale_));
   if (!renderer_ || ox < 0 || oy < 0 || ox >= outputW_ || oy >= outputH_) return Color::clear();
   if (surface_) {
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + oy * surface_->pitch;
+    const SDL_Surface* output = outputSurface_ ? outputSurface_ : surface_;
+    const auto* row = static_cast<const uint8_t*>(output->pixels) + oy * output->pitch;
     const Uint32 px = reinterpret_cast<const Uint32*>(row)[ox];
     Uint8 r, g, b, a;
-    SDL_GetRGBA(px, surface_->format, &r, &g, &b, &a);
+    SDL_GetRGBA(px, output->format, &r, &g, &b, &a);
     return Color::FromBytes(r, g, b, a);
   }
   auto frame = ReadFrame();
-  return frame ? frame->GetPixel(ox, outputH_ - 1 - oy) : Color::clear();
+  if (!frame) return Color::clear();
+  // The window's frame is at the drawing resolution.
+  const int fx = std::min(frame->width() - 1, static_cast<int>(ox * scale_));
+  const int fy = std::min(frame->height() - 1, static_cast<int>(oy * scale_));
+  return frame->GetPixel(fx, frame->height() - 1 - fy);
 }
 
 }  // namespace wobu

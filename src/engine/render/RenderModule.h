@@ -16,6 +16,7 @@ struct SDL_Texture;
 
 namespace wobu {
 
+class Camera;
 class Graphics;
 class Renderer;
 class Texture;
@@ -33,7 +34,8 @@ struct RenderOptions {
   std::string title = "Wobu Tower";
   bool fullScreen = false;
   bool vsync = true;
-  // Fit a 750 x 1334 game area inside the output and draw black bars around it.
+  // Fit the game's portrait area inside the output and draw black bars around it: 9 : 16 (the
+  // 750 x 1334 reference) on wider outputs, the whole height on taller ones (up to 9 : 21.6).
   bool letterbox = true;
 };
 
@@ -66,9 +68,13 @@ class RenderModule : public EngineModule {
 
   // The game area in output pixels (origin top left) and the output's size.
   Rect gameArea() const { return area_; }
+  // The drawing resolution's share of the game area (Screen::SetResolution), 1 at full.
+  float renderScale() const { return scale_; }
   int outputWidth() const { return outputW_; }
   int outputHeight() const { return outputH_; }
-  // Changes the offscreen target's size (tests of several screens); the next frame uses it.
+  // Changes the offscreen target's size (tests of several screens); the next frame uses it. At a
+  // lowered drawing resolution the game draws on a smaller surface, scaled up onto one of this
+  // size, which is what ReadFrame and ReadPixel see.
   void ResizeOffscreen(int width, int height);
 
   // At least one frame has been drawn.
@@ -78,6 +84,9 @@ class RenderModule : public EngineModule {
   std::shared_ptr<Texture> ReadFrame() const;
   // One pixel of the last frame at a screen point of the game area (origin bottom left).
   Color ReadPixel(int x, int y) const;
+  // What `camera` alone sees (its view, without the overlays), drawn now into a new texture of
+  // `width` x `height`; nothing (logged) when it cannot be drawn.
+  std::shared_ptr<Texture> RenderCameraToTexture(Camera& camera, int width, int height);
 
   void QueueOverlay(OverlayDraw draw) { overlays_.push_back(std::move(draw)); }
   Graphics* graphics() const { return graphics_.get(); }
@@ -91,6 +100,10 @@ class RenderModule : public EngineModule {
  private:
   struct Node;
   void UpdateSizes();
+  // Drawn into frame_ first (a window).
+  bool drawsThroughFrame() const;
+  // The offscreen surface (at the drawing resolution) and its renderer, made again.
+  void MakeOffscreenTarget();
   void Collect(std::vector<Node>& world, std::vector<Renderer*>& overlays);
   bool EnsureFrameTexture();
 
@@ -99,13 +112,21 @@ class RenderModule : public EngineModule {
   std::unique_ptr<EventPump> pump_;
   SDL_Surface* surface_ = nullptr;  // offscreen target
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;    // the window's frame, drawn into before it is shown
+  SDL_Texture* frame_ = nullptr;    // the window's frame at the drawing resolution, drawn into before it is shown
+  // Offscreen at a lowered resolution: the full-size picture the drawn surface is scaled onto.
+  SDL_Surface* outputSurface_ = nullptr;
+  float targetScale_ = 1.0f;
+  // The camera being drawn into a texture of its own, during RenderCameraToTexture.
+  Camera* capture_ = nullptr;
   int frameW_ = 0;
   int frameH_ = 0;
   std::unique_ptr<Graphics> graphics_;
   int outputW_ = 0;
   int outputH_ = 0;
   Rect area_;
+  // The game area in the drawn target's pixels, and the drawing resolution's share.
+  Rect drawArea_;
+  float scale_ = 1.0f;
   int64_t framesDrawn_ = 0;
   std::vector<OverlayDraw> overlays_;
   std::vector<Renderer*> drawList_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -9,6 +10,7 @@
 namespace wobu {
 
 class Graphics;
+class Material;
 
 enum class RenderSpace {
   World = 0,          // drawn by every camera that sees the object's layer, in world units
@@ -28,6 +30,8 @@ class Renderer : public Behaviour {
   int sortingLayerValue() const;
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // What it draws with (nothing: its plain way); sprite renderers honour a cross-fade.
+  std::shared_ptr<Material> sharedMaterial;
 
   // Drawn by a camera (or as an overlay) in the last frame that was drawn.
   bool isVisible() const;

@@ -2,6 +2,7 @@
 
 #include "engine/object/Transform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 
 namespace wobu {
@@ -23,7 +24,13 @@ bool SpriteRenderer::GetWorldBounds(Rect& out) const {
 
 void SpriteRenderer::Draw(Graphics& graphics) {
   if (!sprite_) return;
-  graphics.DrawSprite(*sprite_, transform()->localToWorldMatrix(), color_, flipX_, flipY_);
+  const Matrix4x4& m = transform()->localToWorldMatrix();
+  graphics.DrawSprite(*sprite_, m, color_, flipX_, flipY_);
+  // A cross-fading material lays the next picture over this one.
+  std::shared_ptr<Sprite> sub;
+  float amount = 0.0f;
+  if (Material::CrossFade(sharedMaterial.get(), sub, amount))
+    graphics.DrawSprite(*sub, m, {color_.r, color_.g, color_.b, color_.a * amount}, flipX_, flipY_);
 }
 
 }  // namespace wobu

@@ -107,6 +107,44 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 bool Texture::SavePng(const std::string& path) const { return SaveSurfacePng(surface_, path); }
 
+namespace {
+
+// An SDL stream that appends what is written to a string.
+size_t AppendWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+  out->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+Sint64 AppendSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 AppendSeek(SDL_RWops* rw, Sint64, int) { return AppendSize(rw); }
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+int NoClose(SDL_RWops*) { return 0; }
+
+}  // namespace
+
+std::string Texture::EncodePng() const {
+  std::string bytes;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw || !surface_) {
+    if (rw) SDL_FreeRW(rw);
+    Log::Error("The picture " + name_ + " could not be encoded.");
+    return {};
+  }
+  rw->size = AppendSize;
+  rw->seek = AppendSeek;
+  rw->read = NoRead;
+  rw->write = AppendWrite;
+  rw->close = NoClose;
+  rw->hidden.unknown.data1 = &bytes;
+  const int rc = IMG_SavePNG_RW(surface_, rw, 0);
+  SDL_FreeRW(rw);
+  if (rc != 0) {
+    Log::Error("The picture " + name_ + " could not be encoded: " + IMG_GetError());
+    return {};
+  }
+  return bytes;
+}
+
 bool SaveSurfacePng(SDL_Surface* surface, const std::string& path) {
   if (!surface) {
     Log::Error("Nothing to write to " + path + ".");

@@ -37,6 +37,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void Apply() { ++version_; }
   // Writes a PNG (replacing the file atomically); false with a log line on failure.
   bool SavePng(const std::string& path) const;
+  // The PNG encoding of the pixels (the same pixels always give the same bytes); empty with a
+  // log line on failure.
+  std::string EncodePng() const;
 
   SDL_Surface* surface() const { return surface_; }
   uint64_t id() const { return id_; }

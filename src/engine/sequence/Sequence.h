@@ -138,7 +138,11 @@ struct NextPhysicsStep : detail::WaitAwaiter<NextPhysicsStep> {
 struct EndOfFrame : detail::WaitAwaiter<EndOfFrame> {
   WaitRequest Request() const { return {WaitKind::EndOfFrame, 0.0, {}, {}}; }
 };
-// Checked once a frame, after Update.
+// Checked once a frame, after Update. Name it before awaiting it when the predicate is a lambda
+// that captures anything with a destructor:
+//   WaitUntil loaded([state] { return state->done; });
+//   co_await loaded;
+// (GCC 12 destroys the captures of a lambda written inside the co_await expression twice.)
 struct WaitUntil : detail::WaitAwaiter<WaitUntil> {
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/animation/IColorTarget.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -10,6 +12,7 @@
 namespace wobu {
 
 class Canvas;
+class Material;
 class Graphics;
 class RectTransform;
 
@@ -37,6 +40,8 @@ class Graphic : public UIBehaviour, public ILayoutElement, public IColorTarget {
   void SetColor(Color c) override { color_ = c; }
   // Hit by RaycastAll (and so blocks taps) when enabled and active.
   bool raycastTarget = true;
+  // What it draws with (nothing: its plain way); images honour a cross-fade.
+  std::shared_ptr<Material> material;
 
   RectTransform* rectTransform() const;
   // The nearest enabled canvas up the parent chain (nothing outside any canvas).

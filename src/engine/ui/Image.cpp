@@ -9,6 +9,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VectorImage.h"
 #include "engine/ui/RectTransform.h"
@@ -167,10 +168,21 @@ void Image::DrawGraphic(Graphics& g, const UiDrawContext& ctx) {
   if (c.a <= 0.0f) return;
   const Rect r = rt->rect();
   if (r.width <= 0 || r.height <= 0) return;
-  switch (type) {
-    case Type::Simple: DrawSimple(g, r, c, ctx.pixelScale); break;
-    case Type::Sliced: DrawSliced(g, r, c, ctx.pixelScale); break;
-    case Type::Filled: DrawFilled(g, r, c, ctx.pixelScale); break;
+  auto draw = [&](Color tint) {
+    switch (type) {
+      case Type::Simple: DrawSimple(g, r, tint, ctx.pixelScale); break;
+      case Type::Sliced: DrawSliced(g, r, tint, ctx.pixelScale); break;
+      case Type::Filled: DrawFilled(g, r, tint, ctx.pixelScale); break;
+    }
+  };
+  draw(c);
+  // A cross-fading material lays the next picture over this one.
+  std::shared_ptr<Sprite> sub;
+  float amount = 0.0f;
+  if (Material::CrossFade(material.get(), sub, amount)) {
+    std::shared_ptr<Sprite> own = std::exchange(sprite_, sub);
+    draw({c.r, c.g, c.b, c.a * amount});
+    sprite_ = std::move(own);
   }
 }
 

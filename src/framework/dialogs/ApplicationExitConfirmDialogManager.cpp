@@ -3,6 +3,7 @@
 #include "core/BehaviourExtensions.h"
 #include "engine/platform/Application.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/dialogs/GamePause.h"
 #include "framework/input/BackButtonManager.h"
 #include "framework/scenes/TransitionManager.h"
 
@@ -10,6 +11,12 @@ namespace wobu {
 
 void ApplicationExitConfirmDialogManager::ShowDialog() {
   DialogManager::ShowDialog([] {
+    // The game stands still behind the question from the moment it opens, so "No" goes back
+    // to exactly where the player was.
+    if (!holding_) {
+      holding_ = true;
+      GamePause::Hold();
+    }
     if (TransitionManager* tm = TransitionManager::Instance()) {
       tm->LoadSceneAdditive(GameScenes::ApplicationExitConfirmDialog, SceneType::ManualUnloadOnly);
     }
@@ -36,7 +43,16 @@ void ApplicationExitConfirmDialogManager::OnHide() {
   if (BackButtonManager* back = BackButtonManager::Instance()) back->PopAction(false);
 }
 
+void ApplicationExitConfirmDialogManager::ReleaseHold() {
+  if (!holding_) return;
+  holding_ = false;
+  GamePause::Release();
+}
+
+void ApplicationExitConfirmDialogManager::OnDestroy() { ReleaseHold(); }
+
 void ApplicationExitConfirmDialogManager::OnHided() {
+  ReleaseHold();
   BehaviourExtensions::CallWaitForOneFrame(this, [] {
     DialogManager::HideDialog();
     if (TransitionManager* tm = TransitionManager::Instance()) tm->UnloadScene(GameScenes::ApplicationExitConfirmDialog);

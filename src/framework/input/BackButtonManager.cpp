@@ -5,6 +5,7 @@
 #include "core/ActionExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "services/ads/HuvrenAdManager.h"
 #include "services/ads/MarReceive.h"
 
 namespace wobu {
@@ -22,7 +23,10 @@ void BackButtonManager::SetGenericAction(std::function<void()> action) {
 const std::function<void()>& BackButtonManager::genericBackAction() { return GenericAction(); }
 
 void BackButtonManager::Update() {
-  if (!isEnable || !Input::BackKeyDown()) return;
+  if (!Input::BackKeyDown()) return;
+  // An ad on screen owns the key and acts on it now; nothing is left over for after it.
+  if (HuvrenAdManager::Instance().BackPressed()) return;
+  if (!isEnable) return;
   if (!backActionStack.empty()) {
     PopAction(true);
     return;

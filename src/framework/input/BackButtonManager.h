@@ -7,7 +7,8 @@
 namespace wobu {
 
 // The back key's router: a stack of close actions, the top one being what the back key does
-// now; with an empty stack the generic action (the exit confirmation) runs.
+// now; with an empty stack the generic action (the exit confirmation) runs. While an ad covers
+// the screen the key is the ad's (it skips or closes it) and the stack is left alone.
 class BackButtonManager : public SceneSingleton<BackButtonManager> {
  public:
   std::vector<std::function<void(bool)>> backActionStack;

@@ -89,7 +89,8 @@ Sequence TransitionManager::ResetScene() {
   }
   for (auto& handle : started) {
     SequenceHandle h = handle;
-    co_await WaitUntil([h] { return !h.IsRunning(); });
+    WaitUntil unloaded([h] { return !h.IsRunning(); });
+    co_await unloaded;
   }
 }
 

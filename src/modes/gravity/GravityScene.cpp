@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,7 @@
 #include "run/controller/RunWords.h"
 #include "run/controller/TimeManager.h"
 #include "run/girl/Girl.h"
-#include "run/score/CountUpText.h"
+#include "framework/widgets/text/TextWithCountUpInt.h"
 #include "run/score/PointManager.h"
 #include "run/score/ScoreLineLooks.h"
 #include "run/score/ScoreManager.h"
@@ -41,12 +42,12 @@ Text* PopLabel(Transform* parent, const char* name, Vector2 anchor, Vector2 at, 
 
 PointManager* BuildCoins(Transform* ui) {
   Image* coinPanel = RunUi::Panel("PointPanel", ui, {1.0f, 1.0f}, {-140, -60}, {240, 76}, Color(0, 0, 0, 0.28f));
-  Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {54, 54}, Color::FromHex("#FFC93C"), false);
-  coin->SetSprite(RunUi::DiscSprite());
-  Text* pointText = RunUi::Label("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0}, {160, 64}, "0", 44,
-                                 Color::white(), true, 4.0f, kOutline, TextAnchor::MiddleRight);
-  auto* countUp = pointText->gameObject()->AddComponent<CountUpText>();
-  countUp->text = pointText;
+  Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {58, 58}, Color::white(), false);
+  coin->SetSprite(Resources::LoadSprite("UI/Icons/Coin"));
+  coin->preserveAspect = true;
+  auto* countUp = RunUi::LabelAs<TextWithCountUpInt>("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0},
+                                                     {160, 64}, "0", 44, Color::white(), true, 4.0f, kOutline,
+                                                     TextAnchor::MiddleRight);
   auto* points = ui->gameObject()->AddComponent<PointManager>();
   points->panel = coinPanel->gameObject();
   points->pointText = countUp;

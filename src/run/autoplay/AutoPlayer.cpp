@@ -19,6 +19,7 @@
 #include "run/blocks/Wobu.h"
 #include "run/blocks/WobuTemplates.h"
 #include "run/camera/CameraPivot.h"
+#include "run/controller/RunResultDisplay.h"
 #include "run/dialogs/SlowDownView.h"
 #include "run/girl/Girl.h"
 #include "run/spawner/WobuManager.h"
@@ -178,6 +179,21 @@ void AutoPlayer::Update() {
   }
   waitingSince_ = -1.0;
   if (gm.state == GameState::Jumping) PlayRun(gm);
+  TapThroughResult(gm);
+}
+
+void AutoPlayer::TapThroughResult(GameManager& gm) {
+  // Like a person, it reads the end-of-run card for a moment and taps on.
+  RunResultDisplay* card = gm.resultDisplay.Get();
+  if (gm.state != GameState::Result || !card || !card->IsShown() || card->tapped()) {
+    resultSince_ = -1.0;
+    return;
+  }
+  const double now = Time::realtimeSinceStartupAsDouble();
+  if (resultSince_ < 0.0) resultSince_ = now;
+  if (now - resultSince_ < buttonDelaySeconds || tapFrame_ == Time::frameCount()) return;
+  QueueTap(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.55f);
+  resultSince_ = -1.0;
 }
 
 void AutoPlayer::PlayRun(GameManager& gm) { PlayRun(gm.girl.Get(), gm.wobuManager.Get(), gm.cameraPivot.Get()); }

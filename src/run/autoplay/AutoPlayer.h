@@ -20,7 +20,7 @@ class WobuManager;
 // just as it stops on the axis, with a seeded human timing error; it jumps over low obstacles and
 // stays put under high ones. Like a person it sees only what is on screen: a block that arrives
 // faster than it can react to is timed by the rhythm, less precisely. In dialogs it answers as a cautious player: it lets a continue
-// offer run out, closes notices and declines offers.
+// offer run out, closes notices and declines offers; it taps through the end-of-run card.
 class AutoPlayer : public Behaviour {
  public:
   // Standard deviation of the tap timing error, in real seconds: a fixed part, and a part that
@@ -78,6 +78,7 @@ class AutoPlayer : public Behaviour {
  private:
   void PlayRun(GameManager& gm);
   void AnswerDialogs();
+  void TapThroughResult(GameManager& gm);
   bool PressButtonNamed(const std::string& name);
   void QueueTap(float x, float y);
   float HumanError(float secondsAhead);
@@ -86,6 +87,7 @@ class AutoPlayer : public Behaviour {
   Random random_;
   double waitingSince_ = -1.0;
   double dialogSince_ = -1.0;
+  double resultSince_ = -1.0;
   int64_t tapFrame_ = -1;
   // The object the current plan is for, and when (real time) the tap is due.
   int64_t planTarget_ = 0;

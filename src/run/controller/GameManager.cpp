@@ -24,12 +24,16 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/dialogs/GamePause.h"
 #include "framework/localization/LanguageManager.h"
 #include "framework/scenes/TransitionManager.h"
 #include "run/camera/CameraPivot.h"
+#include "run/controller/LandingLabel.h"
 #include "run/controller/RunHooks.h"
+#include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunSound.h"
 #include "run/controller/RunWords.h"
+#include "run/controller/SpecialIconHint.h"
 #include "run/controller/TimeManager.h"
 #include "run/dialogs/ContinueDialogManager.h"
 #include "run/dialogs/MainGameOverPanel.h"
@@ -168,6 +172,8 @@ bool GameManager::CheckTap() {
 }
 
 void GameManager::TapToJump() {
+  // A held game (the exit question is up) takes no jump, or she would leap the moment it resumes.
+  if (GamePause::IsHeld()) return;
   if (CheckTap() && girl) girl->Jump();
 }
 
@@ -209,6 +215,7 @@ void GameManager::OnBeginJump() {
   if (state != GameState::Waiting) return;
   HuvrenAdManager::Instance().HideCross();
   HuvrenAdManager::Instance().HideBanner(false);
+  HuvrenAdManager::Instance().RunStarted();
   RunHooks::InitItem();
   playing = true;
   HuvrenAnalyticsManager::DesignEvent(48, "Stage", "game", "count");
@@ -269,6 +276,12 @@ void GameManager::ChangeState(GameState next) {
         if (cameraPivot->climbHeight) cameraPivot->Move(*cameraPivot->climbHeight, cameraPivot->CameraMoveTime());
       }
       resultMoves_.clear();
+      if (resultDisplay && resultDisplay->IsShown()) {
+        resultDisplay->Hide();
+        if (scoreManager && scoreManager->scoreText) scoreManager->scoreText->gameObject()->SetActive(true);
+      }
+      resultSizeDone_ = false;
+      resultWaitSkipped_ = false;
       if (wobuManager) wobuManager->Continue();
       BehaviourExtensions::CallWaitForOneFrame(this, [self] {
         if (!self) return;
@@ -377,6 +390,7 @@ void GameManager::JumpSucceeded() {
   }
   const auto landed = wobuManager->LandingWobu();
   girl->Landing(landed.first, false);
+  if (landingLabel) landingLabel->Show(landed.first, isPrevPerfect ? comboCounter + 1 : 0);
   RestDeepBlocks();
   if (state == GameState::Rocket) {
     ChangeState(GameState::EndRocket);
@@ -600,6 +614,7 @@ void GameManager::ScheduleResult() {
     if (!self) return;
     GameManager& gm = *self;
     if (gm.mainGameOverPanel) gm.mainGameOverPanel->Init();
+    gm.ShowResultDisplay();
     Ref<CameraPivot> pivot = gm.cameraPivot;
     gm.resultMoves_.push_back(BehaviourExtensions::CallLerp(
         &gm, moveTime,
@@ -617,23 +632,62 @@ void GameManager::ScheduleResult() {
 }
 
 void GameManager::OnResultSizeDone() {
+  if (resultSizeDone_) return;
+  resultSizeDone_ = true;
+  // A run that scored nothing is over before it began: straight back to Start, no advert.
+  if (!scoreManager || scoreManager->Score() <= 0) {
+    AfterResultInterstitial();
+    return;
+  }
   Ref<GameManager> self = this;
   HuvrenAdManager::Instance().ShowInterstitial(
       [self](HuvrenIntersitialStatus) {
-        if (!self) return;
-        playing = false;
-        HuvrenAnalyticsManager::LogEventToken("");
-        HuvrenAnalyticsManager::DesignEvent(49, "Stage", "game", "finish");
-        const int n = (self->wobuManager ? self->wobuManager->LandedWobuCount() : 0) + 1;
-        HuvrenAnalyticsManager::DesignEvent(49, "Stage", "game", "level_" + std::to_string(n));
-        BehaviourExtensions::CallWaitForSeconds(self.Get(), self->resultCameraWaitTime, [self] {
-          if (self) self->TransitionToMain();
-        });
+        if (self) self->AfterResultInterstitial();
       },
       "");
 }
 
+void GameManager::AfterResultInterstitial() {
+  playing = false;
+  HuvrenAnalyticsManager::LogEventToken("");
+  HuvrenAnalyticsManager::DesignEvent(49, "Stage", "game", "finish");
+  const int n = (wobuManager ? wobuManager->LandedWobuCount() : 0) + 1;
+  HuvrenAnalyticsManager::DesignEvent(49, "Stage", "game", "level_" + std::to_string(n));
+  if (resultWaitSkipped_) {
+    TransitionToMain();
+    return;
+  }
+  const bool empty = !scoreManager || scoreManager->Score() <= 0;
+  const float wait = empty ? std::min(resultCameraWaitTime, kEmptyRunWaitTime) : resultCameraWaitTime;
+  Ref<GameManager> self = this;
+  resultWaitSequence_ = BehaviourExtensions::CallWaitForSeconds(this, wait, [self] {
+    if (self) self->TransitionToMain();
+  });
+}
+
+int GameManager::RunCoinsGained() const { return PointManager::ownPoint - runStartPoint_; }
+
+void GameManager::ShowResultDisplay() {
+  if (!resultDisplay) return;
+  const int score = scoreManager ? scoreManager->Score() : 0;
+  const bool best = score > 0 && score > GameDataManager::GameData().highScore;
+  // The card shows the score; the top bar's copy steps aside meanwhile.
+  if (scoreManager) scoreManager->HideScore();
+  resultDisplay->Show(score, best, RunCoinsGained(), Self(&GameManager::SkipResultWait));
+}
+
+void GameManager::SkipResultWait() {
+  if (state != GameState::Result || transitioned_) return;
+  resultWaitSkipped_ = true;
+  // Still zooming or waiting for the advert's answer: they go on straight to the title.
+  if (!resultSizeDone_ || !resultWaitSequence_.IsRunning()) return;
+  resultWaitSequence_.Stop();
+  TransitionToMain();
+}
+
 void GameManager::TransitionToMain() {
+  if (transitioned_) return;
+  transitioned_ = true;
   GameData& data = GameDataManager::GameData();
   data.playCount += 1;
   WobuManager::AddIemFrontX();
@@ -648,7 +702,7 @@ void GameManager::TransitionToMain() {
   data.totalScore += score;
   RunHooks::SkinEventAddScore(score);
   ApplyRandomWear();
-  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, PointManager::ownPoint - runStartPoint_});
+  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, RunCoinsGained()});
   if (CheckSlowDownOver()) {
     SlowDownView::ShowPanel2();
     return;
@@ -703,8 +757,11 @@ void GameManager::RestDeepBlocks() {
 void GameManager::ShowSpecialIcon(int index) {
   if (!specialWobuIconImage) return;
   specialWobuIconImage->gameObject()->SetActive(true);
-  if (index >= 0 && index < static_cast<int>(specialWobuIconArray.size()) && specialWobuIconArray[static_cast<size_t>(index)])
-    specialWobuIconImage->SetSprite(specialWobuIconArray[static_cast<size_t>(index)]);
+  const bool known = index >= 0 && index < static_cast<int>(specialWobuIconArray.size());
+  const std::shared_ptr<Sprite> sprite = known ? specialWobuIconArray[static_cast<size_t>(index)] : nullptr;
+  if (sprite) specialWobuIconImage->SetSprite(sprite);
+  // The first gift or egg says what it is for.
+  if (iconHint) iconHint->OnIconShown(index, sprite);
 }
 
 void GameManager::HideSpecialIcon() {

@@ -23,6 +23,9 @@ class Canvas;
 class CameraPivot;
 class Girl;
 class MainGameOverPanel;
+class LandingLabel;
+class RunResultDisplay;
+class SpecialIconHint;
 class ScoreManager;
 class Sprite;
 class WobuManager;
@@ -82,6 +85,14 @@ class GameManager : public SceneSingleton<GameManager> {
   Ref<GameObject> leaderboardButtonObject;
   Ref<GameObject> oppoMoreGameButton;
   Ref<MainGameOverPanel> mainGameOverPanel;
+  // What the end of the run tells the player; its tap skips the rest of the end-of-run wait.
+  Ref<RunResultDisplay> resultDisplay;
+  // The word of each landing and the combo's length.
+  Ref<LandingLabel> landingLabel;
+  // The one-line hint the corner icon gives the first time it shows a gift or an egg.
+  Ref<SpecialIconHint> iconHint;
+  // The end of a run that scored nothing waits only this long after the camera (no interstitial).
+  static constexpr float kEmptyRunWaitTime = 0.5f;
 
   Ref<BackgroundManager> backgroundManager;
   Ref<ScoreManager> scoreManager;
@@ -166,11 +177,19 @@ class GameManager : public SceneSingleton<GameManager> {
   void PlayContinueVideo();
   void OnContinueVideo(HuvrenVideoStatus status);
 
+  // The coins this run has earned so far.
+  int RunCoinsGained() const;
+  // The player tapped through the end of the run: the rest of its wait is skipped (the camera
+  // and an interstitial on screen still finish).
+  void SkipResultWait();
+
  private:
   void TapToJump();
   void BeginRocketClimb();
   void ScheduleResult();
   void OnResultSizeDone();
+  void ShowResultDisplay();
+  void AfterResultInterstitial();
   void TransitionToMain();
   void LoadMain();
   void ShowSpecialIcon(int index);
@@ -187,6 +206,10 @@ class GameManager : public SceneSingleton<GameManager> {
   int64_t startFrame_ = -1;
   std::vector<SequenceHandle> resultMoves_;
   float resultSizeFrom_ = 6.67f;
+  bool resultSizeDone_ = false;
+  bool resultWaitSkipped_ = false;
+  bool transitioned_ = false;
+  SequenceHandle resultWaitSequence_;
 };
 
 }  // namespace wobu

@@ -15,19 +15,26 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LanguageManager.h"
+#include "framework/screen/SafeArea.h"
 #include "framework/widgets/DialogKit.h"
 #include "run/blocks/FlyingObject.h"
 #include "run/blocks/WobuTemplates.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/GameManager.h"
+#include "run/camera/CameraShake.h"
+#include "run/controller/FeverBurst.h"
+#include "run/controller/LandingLabel.h"
+#include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunUi.h"
 #include "run/controller/RunWorld.h"
+#include "run/controller/SpecialIconHint.h"
 #include "run/controller/RunWords.h"
 #include "run/controller/TimeManager.h"
 #include "run/dialogs/ContinueDialogManager.h"
@@ -38,7 +45,6 @@
 #include "run/girl/RunEffects.h"
 #include "run/pet/PetPivot.h"
 #include "run/pet/PetSkillManager.h"
-#include "run/score/CountUpText.h"
 #include "run/score/PointManager.h"
 #include "run/score/ScoreLineLooks.h"
 #include "run/score/ScoreManager.h"
@@ -85,7 +91,8 @@ void BuildScene(Scene&) {
   PetSkillManager::Instance();
   PetDataManager::Instance();
 
-  const RunWorld run = RunWorld::Build();
+  RunWorld run = RunWorld::Build();
+  Camera* camera = run.camera;
   CameraPivot* pivot = run.pivot;
   BackgroundManager* stage = run.stage;
   WobuManager* wobuManager = run.wobuManager;
@@ -95,26 +102,30 @@ void BuildScene(Scene&) {
 
   // ---- The screen's UI ----
   Canvas* canvas = RunUi::MakeCanvas("MainCanvas", 0);
-  Transform* ui = canvas->transform();
+  // The lines scroll down with the tower and come out from under the top bar, never across it.
+  run.KeepLinesClearOf(canvas, RunUi::kTopBarHeight);
+  // Everything of the screen's UI keeps clear of a phone's notch and home bar.
+  Transform* ui = SafeArea::Create(canvas->transform());
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   Ref<GameManager> gm = manager;
 
-  Text* scoreText = RunUi::Label("ScoreText", ui, {0.5f, 1.0f}, {0, -170}, {500, 170}, "0", 140, Color::white(), true,
-                                 8.0f, kOutline);
+  // Under the coins, its box ending where the top bar does.
+  Text* scoreText = RunUi::Label("ScoreText", ui, {0.5f, 1.0f}, {0, -(RunUi::kTopBarHeight - 75)}, {500, 150}, "0", 140,
+                                 Color::white(), true, 8.0f, kOutline);
   scoreText->gameObject()->SetActive(false);
   score->scoreText = scoreText;
-  Text* bonus = PopLabel(ui, "BonusScore", {0.5f, 1.0f}, {0, -285}, {300, 80}, 64, Color::FromHex("#FFD166"));
+  Text* bonus = PopLabel(ui, "BonusScore", {0.5f, 1.0f}, {0, -292}, {300, 76}, 64, Color::FromHex("#FFD166"));
   score->bonusScoreText = bonus;
   score->bonusScoreAnimator = bonus->GetComponent<Animator>();
 
   // Coins, top right, on the title screen and during the run.
   Image* coinPanel = RunUi::Panel("PointPanel", ui, {1.0f, 1.0f}, {-140, -60}, {240, 76}, Color(0, 0, 0, 0.28f));
-  Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {54, 54}, Color::FromHex("#FFC93C"), false);
-  coin->SetSprite(RunUi::DiscSprite());
-  Text* pointText = RunUi::Label("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0}, {160, 64}, "0", 44,
-                                 Color::white(), true, 4.0f, kOutline, TextAnchor::MiddleRight);
-  auto* countUp = pointText->gameObject()->AddComponent<CountUpText>();
-  countUp->text = pointText;
+  Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {58, 58}, Color::white(), false);
+  coin->SetSprite(Resources::LoadSprite("UI/Icons/Coin"));
+  coin->preserveAspect = true;
+  auto* countUp = RunUi::LabelAs<TextWithCountUpInt>("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0},
+                                                     {160, 64}, "0", 44, Color::white(), true, 4.0f, kOutline,
+                                                     TextAnchor::MiddleRight);
   auto* points = canvas->gameObject()->AddComponent<PointManager>();
   points->panel = coinPanel->gameObject();
   points->pointText = countUp;
@@ -123,15 +134,18 @@ void BuildScene(Scene&) {
   score->scoreLineEffectText = lineReward;
   score->scoreLineEffectArray.push_back(lineReward->gameObject());
 
-  Text* newBest = PopLabel(ui, "NewBest", {0.5f, 1.0f}, {0, -360}, {600, 100}, 64, Color::FromHex("#FF8FA3"));
+  Text* newBest = PopLabel(ui, "NewBest", {0.5f, 1.0f}, {0, -378}, {600, 86}, 64, Color::FromHex("#FF8FA3"));
   newBest->SetText(RunWords::UI(10105, "New Best!"));
   score->highScoreLineEffectUI = newBest->gameObject();
 
   // The fever banner, on while the girl's fever look is.
-  Text* fever = RunUi::Label("FeverBanner", ui, {0.5f, 1.0f}, {0, -450}, {600, 110}, RunWords::UI(10108, "FEVER!"), 100,
+  Text* fever = RunUi::Label("FeverBanner", ui, {0.5f, 1.0f}, {0, -478}, {600, 110}, RunWords::UI(10108, "FEVER!"), 100,
                              Color::FromHex("#FFE27A"), true, 8.0f, Color::FromHex("#D9480F"));
   fever->gameObject()->SetActive(false);
   girl->feverEffectArray.push_back(fever->gameObject());
+  // Fever's start: a warm flash over everything and a jolt of the camera.
+  auto* shake = camera->gameObject()->AddComponent<CameraShake>();
+  girl->feverEffectArray.push_back(FeverBurst::Build(ui, shake)->gameObject());
 
   // The special block waiting for the end of the run, top left.
   Image* icon = RunUi::Panel("SpecialWobuIcon", ui, {0.0f, 1.0f}, {80, -60}, {90, 90}, Color::white(), false);
@@ -165,7 +179,8 @@ void BuildScene(Scene&) {
                Color::white(), true, 3.0f, kOutline);
 
   // The pet's end-of-run bonus.
-  Image* over = RunUi::Panel("MainGameOverPanel", ui, {0.5f, 0.5f}, {0, 160}, {560, 200}, Color(0, 0, 0, 0.35f));
+  // Under the end-of-run card, which has the sky above the tower.
+  Image* over = RunUi::Panel("MainGameOverPanel", ui, {0.5f, 0.5f}, {0, -100}, {560, 200}, Color(0, 0, 0, 0.35f));
   auto* overPanel = over->gameObject()->AddComponent<MainGameOverPanel>();
   RunUi::Label("PetBonus", over->transform(), {0.5f, 1.0f}, {0, -40}, {500, 60}, RunWords::UI(10111, "Pet bonus"), 36,
                Color::FromHex("#FFD166"), true, 3.0f, kOutline);
@@ -200,6 +215,9 @@ void BuildScene(Scene&) {
   icon->preserveAspect = true;
   manager->eggItemAnimator = egg->GetComponent<Animator>();
   manager->mainGameOverPanel = overPanel;
+  manager->resultDisplay = RunResultDisplay::Build(ui);
+  manager->landingLabel = LandingLabel::Build(ui);
+  manager->iconHint = SpecialIconHint::Build(ui);
   // The miss is decided in the hit clip before the camera starts to zoom out.
   manager->resultCameraDelayTime = 1.0f;
   (void)petPivot;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/screen/CanvasFitter.h"
 
 namespace wobu {
 
@@ -39,6 +40,8 @@ Canvas* RunUi::MakeCanvas(const std::string& name, int sortingOrder, Transform* 
   auto* scaler = go->AddComponent<CanvasScaler>();
   scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
   scaler->matchWidthOrHeight = 0.5f;
+  // A screen taller than 16 : 9 keeps the width and gains height, so nothing is cut at the sides.
+  go->AddComponent<CanvasFitter>();
   return canvas;
 }
 
@@ -76,8 +79,12 @@ Image* RunUi::Panel(const std::string& name, Transform* parent, Vector2 anchor, 
 Text* RunUi::Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                    const std::string& text, int fontSize, Color color, bool bold, float outline, Color outlineColor,
                    TextAnchor alignment) {
-  RectTransform* rt = Rect(name, parent, anchor, position, size);
-  auto* label = rt->gameObject()->AddComponent<Text>();
+  return LabelAs<Text>(name, parent, anchor, position, size, text, fontSize, color, bold, outline, outlineColor,
+                       alignment);
+}
+
+void RunUi::StyleLabel(Text* label, const std::string& text, int fontSize, Color color, bool bold, float outline,
+                       Color outlineColor, TextAnchor alignment) {
   label->SetText(text);
   label->fontSize = fontSize;
   label->font = bold ? FontFace::Bold : FontFace::Regular;
@@ -87,11 +94,10 @@ Text* RunUi::Label(const std::string& name, Transform* parent, Vector2 anchor, V
   // One size per label: every size tried by a best fit loads a face of the font of its own.
   label->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
   if (outline > 0.0f) {
-    auto* o = rt->gameObject()->AddComponent<Outline>();
+    auto* o = label->gameObject()->AddComponent<Outline>();
     o->effectColor = outlineColor;
     o->effectDistance = {outline, -outline};
   }
-  return label;
 }
 
 }  // namespace wobu

@@ -9,9 +9,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/MainScene.h"
 #include "run/controller/RunWords.h"
+#include "run/controller/TopBarClearance.h"
 #include "run/girl/Girl.h"
 #include "run/girl/RunEffects.h"
 #include "run/pet/PetPivot.h"
@@ -22,6 +24,9 @@
 
 namespace wobu {
 namespace {
+
+// How far above a score line its flag and number reach, in world units.
+constexpr float kMarkerTop = 0.8f;
 
 int Layer(const char* name) {
   const int layer = LayerMask::NameToLayer(name);
@@ -138,14 +143,17 @@ RunWorld RunWorld::Build() {
   // The drawn markers when there are, else our plain ones.
   TemplateRegistry& templates = TemplateRegistry::Current();
   Template scoreLine = templates.Find("Displays/ScoreLine");
-  score->scoreLineTemplate = scoreLine.valid() ? scoreLine : ScoreLineLooks::ScoreLine();
+  if (!scoreLine.valid()) scoreLine = ScoreLineLooks::ScoreLine();
+  score->scoreLineTemplate = scoreLine;
+  // The best-score line sits in a holder that can keep it out of a top bar (KeepLinesClearOf).
+  GameObject* highLineHolder = GameObject::Create("HighScoreLineHolder", world->transform());
   Template highLine = templates.Find("Displays/HighScoreLine");
   if (highLine.valid()) {
-    GameObject* line = highLine.Instantiate(world->transform());
+    GameObject* line = highLine.Instantiate(highLineHolder->transform());
     line->SetActive(false);
     score->highScoreLine = line;
   } else {
-    score->highScoreLine = ScoreLineLooks::HighScoreLine(*world, RunWords::UI(10003, "Best"));
+    score->highScoreLine = ScoreLineLooks::HighScoreLine(*highLineHolder, RunWords::UI(10003, "Best"));
   }
   Template pass = templates.Find("Effects/HighScorePass");
   if (pass.valid()) {
@@ -182,7 +190,18 @@ RunWorld RunWorld::Build() {
   out.petPivot = petPivot;
   out.score = score;
   out.world = world;
+  out.scoreLineLook = scoreLine;
+  out.highLineHolder = highLineHolder;
   return out;
+}
+
+void RunWorld::KeepLinesClearOf(Canvas* canvas, float barHeight) {
+  score->scoreLineTemplate = TopBarClearance::Wrap(scoreLineLook, camera, canvas, barHeight, kMarkerTop);
+  auto* clearance = highLineHolder->AddComponent<TopBarClearance>();
+  clearance->camera = camera;
+  clearance->canvas = canvas;
+  clearance->barHeight = barHeight;
+  clearance->markerTop = kMarkerTop;
 }
 
 }  // namespace wobu

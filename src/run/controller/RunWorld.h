@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/object/Template.h"
 
 namespace wobu {
 
 class BackgroundManager;
 class Camera;
+class Canvas;
 class CameraPivot;
 class GameObject;
 class Girl;
@@ -25,9 +27,18 @@ struct RunWorld {
   ScoreManager* score = nullptr;
   // Parent of the score lines and the world-space effects.
   GameObject* world = nullptr;
+  // The score line's look as drawn and the holder of the best-score line, until
+  // KeepLinesClearOf fits both to the screen's top bar.
+  Template scoreLineLook;
+  GameObject* highLineHolder = nullptr;
 
   // Builds it in the scene being built, with the spawner's seams connected.
   static RunWorld Build();
+
+  // The lines scroll down with the tower and come out from under a top bar `barHeight`
+  // reference units tall on `canvas`, never across it. Until this is called the score
+  // manager makes plain lines.
+  void KeepLinesClearOf(Canvas* canvas, float barHeight);
 };
 
 }  // namespace wobu

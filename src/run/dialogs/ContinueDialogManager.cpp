@@ -1,6 +1,7 @@
 #include "run/dialogs/ContinueDialogManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/BehaviourExtensions.h"
 #include "data/LocalCacheManager.h"
@@ -42,7 +43,9 @@ void BuildScene(Scene&) {
   gauge->fillClockwise = false;
   Image* hole = RunUi::Panel("GaugeHole", panel, {0.5f, 0.5f}, {0, 40}, {184, 184}, DialogStyle::kPanel, false);
   hole->SetSprite(RunUi::DiscSprite());
-  RunUi::Label("Play", panel, {0.5f, 0.5f}, {8, 40}, {150, 120}, "\xE2\x96\xB6", 100, DialogStyle::kAccent);
+  // The seconds left in the ring's hole, the play mark small above them.
+  RunUi::Label("Play", panel, {0.5f, 0.5f}, {4, 104}, {80, 50}, "\xE2\x96\xB6", 40, DialogStyle::kAccent);
+  Text* seconds = RunUi::Label("Seconds", panel, {0.5f, 0.5f}, {0, 24}, {170, 130}, "", 110, DialogStyle::kAccent);
   RectTransform* row = DialogKit::ButtonRow(panel);
   Button* yes = DialogKit::MakeButton(row, RunWords::UI(10102, "Watch a video to continue"),
                                       DialogKit::ButtonStyle::Primary, {500, 104}, "VideoButton");
@@ -58,6 +61,7 @@ void BuildScene(Scene&) {
   });
   closeSpot->gameObject()->SetActive(false);
   manager->gauge = gauge;
+  manager->secondsText = seconds;
   manager->close_ = closeSpot->gameObject();
   manager->yesButton = yes;
 }
@@ -85,12 +89,14 @@ void ContinueDialogManager::Start() {
       std::max(1, HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::ads_rv_revive_time_count)));
   Ref<ContinueDialogManager> self = this;
   const float seconds = countdownSeconds;
+  ShowSecondsLeft(seconds);
   gaugeSequence = BehaviourExtensions::CallWaitForRealTimeSeconds(
       this, seconds,
       [self, seconds](float elapsed) {
         if (!self) return;
         const float t = std::clamp(elapsed / seconds, 0.0f, 1.0f);
         if (self->gauge) self->gauge->SetFillAmount(1.0f - t);
+        self->ShowSecondsLeft(seconds - elapsed);
         if (t >= 0.5f && !self->show_close) {
           self->show_close = true;
           if (self->close_) self->close_->SetActive(true);
@@ -106,6 +112,14 @@ void ContinueDialogManager::Start() {
       self->Hide();
     });
   }
+}
+
+void ContinueDialogManager::ShowSecondsLeft(float left) {
+  // Rounded up: "1" shows until the very end, never "0" while the offer still stands.
+  const int whole = std::max(0, static_cast<int>(std::ceil(left - 1e-4f)));
+  if (whole == shownSeconds_) return;
+  shownSeconds_ = whole;
+  if (secondsText) secondsText->SetText(std::to_string(whole));
 }
 
 void ContinueDialogManager::PopEntry() {

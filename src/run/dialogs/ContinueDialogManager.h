@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManagerParent.h"
 
 namespace wobu {
@@ -22,6 +23,8 @@ class ContinueDialogManager : public DialogManagerParent {
   static inline const std::string SceneName = "ContinueDialog";
 
   Ref<Image> gauge;
+  // The whole seconds left, in the ring.
+  Ref<Text> secondsText;
   Ref<GameObject> close_;
   Ref<Button> yesButton;
   bool isYes = false;
@@ -40,9 +43,13 @@ class ContinueDialogManager : public DialogManagerParent {
   void OnHide();
   void OnHided() override;
   void Hide() override;
+  // The seconds the ring shows (the time left rounded up); -1 before the countdown starts.
+  int shownSeconds() const { return shownSeconds_; }
 
  private:
   void PopEntry();
+  void ShowSecondsLeft(float left);
+  int shownSeconds_ = -1;
   bool hided_ = false;
 };
 

@@ -19,7 +19,7 @@
 #include "run/controller/RunSound.h"
 #include "run/girl/AnimationEventReceiver.h"
 #include "run/girl/JumpType.h"
-#include "run/girl/ParticleEventReceiver.h"
+#include "framework/widgets/particles/ParticleEventReceiver.h"
 #include "run/girl/PlainGirlRig.h"
 #include "run/pet/Pet.h"
 #include "run/pet/PetPivot.h"

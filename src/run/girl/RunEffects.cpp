@@ -5,7 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
-#include "run/girl/ParticleEventReceiver.h"
+#include "framework/widgets/particles/ParticleEventReceiver.h"
 
 namespace wobu {
 namespace {

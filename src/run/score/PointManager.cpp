@@ -9,25 +9,24 @@ namespace wobu {
 void PointManager::Awake() {
   if (CheckInstance()) return;
   pointTextFormat = RunWords::UI(PointTextFormatId, "{0}");
-  if (pointText) pointText->format = pointTextFormat;
 }
 
 void PointManager::ChangePoint(int p) {
   ownPoint = p;
-  if (pointText) pointText->SetValue(p);
+  if (pointText) pointText->ChangeValue(pointTextFormat, p);
   onUpdatePoint.Invoke(p);
 }
 
 void PointManager::AddPoint(int n) {
   ownPoint += n;
-  if (pointText) pointText->CountTo(ownPoint, duration);
+  if (pointText) pointText->CountUpAnimation(pointTextFormat, ownPoint, duration);
   onUpdatePoint.Invoke(ownPoint);
   onAddPoint.Invoke(ownPoint);
 }
 
 void PointManager::AddPoint() {
   ownPoint += 1;
-  if (pointText) pointText->SetValue(ownPoint);
+  if (pointText) pointText->ChangeValue(pointTextFormat, ownPoint);
   onUpdatePoint.Invoke(ownPoint);
   onAddPoint.Invoke(ownPoint);
 }
@@ -35,8 +34,8 @@ void PointManager::AddPoint() {
 void PointManager::SubPoint(int n) {
   ownPoint -= n;
   if (pointText) {
-    if (pointText->gameObject()->activeInHierarchy()) pointText->CountTo(ownPoint, duration);
-    else pointText->SetValue(ownPoint);
+    if (pointText->gameObject()->activeInHierarchy()) pointText->CountUpAnimation(pointTextFormat, ownPoint, duration);
+    else pointText->ChangeValue(pointTextFormat, ownPoint);
   }
   onUpdatePoint.Invoke(ownPoint);
   onSubPoint.Invoke(ownPoint);

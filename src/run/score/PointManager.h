@@ -4,7 +4,7 @@
 #include "core/SceneSingleton.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/UIEvent.h"
-#include "run/score/CountUpText.h"
+#include "framework/widgets/text/TextWithCountUpInt.h"
 
 namespace wobu {
 
@@ -17,7 +17,7 @@ class PointManager : public SceneSingleton<PointManager> {
 
   float duration = 0.5f;
   Ref<GameObject> panel;
-  Ref<CountUpText> pointText;
+  Ref<TextWithCountUpInt> pointText;
   UIEvent<int> onUpdatePoint;
   UIEvent<int> onAddPoint;
   UIEvent<int> onSubPoint;

@@ -92,11 +92,13 @@ float HuvrenAdManager::videoRemaining() const {
 void HuvrenAdManager::ShowInterstitial(std::function<void(HuvrenIntersitialStatus)> callback, const std::string&) {
   ++interstitialRequests_;
   if (!callback) callback = [](HuvrenIntersitialStatus) {};
-  if (mode_ == AdMode::NoNet || interstitialShowing_ || videoShowing_) {
-    // Nothing to show, but the flow behind the request goes on: exactly one answer.
+  if (mode_ == AdMode::NoNet || interstitialShowing_ || videoShowing_ || !pacing_.WouldFill()) {
+    // Nothing to show, but the flow behind the request goes on: exactly one answer, at once.
     Later(0.0f, [callback] { callback(HuvrenIntersitialStatus::FAIL); });
     return;
   }
+  pacing_.Shown();
+  ++interstitialsShown_;
   interstitialShowing_ = true;
   interstitialCallback_ = std::move(callback);
   AdRunner::Instance()->StartSequence(RunInterstitial(++interstitialGeneration_));
@@ -112,6 +114,18 @@ void HuvrenAdManager::CloseInterstitial() {
   if (!interstitialShowing_) return;
   ++interstitialGeneration_;
   FinishInterstitial();
+}
+
+bool HuvrenAdManager::BackPressed() {
+  if (videoShowing_) {
+    SkipVideo();
+    return true;
+  }
+  if (interstitialShowing_) {
+    CloseInterstitial();
+    return true;
+  }
+  return false;
 }
 
 void HuvrenAdManager::FinishInterstitial() {
@@ -140,6 +154,8 @@ void HuvrenAdManager::Reset() {
   nativeVisible_ = false;
   videoRequests_ = 0;
   interstitialRequests_ = 0;
+  interstitialsShown_ = 0;
+  pacing_.Reset();
   ++videoGeneration_;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/sequence/Sequence.h"
 #include "services/ads/AdMode.h"
 #include "services/ads/HuvrenVideoStatus.h"
+#include "services/ads/InterstitialPacing.h"
 
 namespace wobu {
 
@@ -13,7 +14,8 @@ namespace wobu {
 // every call returns at once and the answers arrive later, on the main thread, in real time
 // (so they arrive while the game's time is stopped). A rewarded video shows for a few seconds
 // (SHOW, then SUCCESS or CANCEL when skipped, then CLOSE); --ads MODE makes every video answer
-// one way. What is on screen (video, interstitial, banner, native card) is kept here as state
+// one way. Interstitials are paced as a network paces them (InterstitialPacing); a request it
+// does not fill answers FAIL ("not shown") on the next frame. What is on screen (video, interstitial, banner, native card) is kept here as state
 // that the overlay draws.
 class HuvrenAdManager {
  public:
@@ -35,6 +37,13 @@ class HuvrenAdManager {
   void ShowInterstitial(std::function<void(HuvrenIntersitialStatus)> callback, const std::string& id);
   // The close button of the interstitial overlay: it ends now (CLOSE), its timer answers nothing.
   void CloseInterstitial();
+  // The device's back key while an ad covers the screen belongs to the ad, as on a phone: it
+  // skips the video or closes the interstitial as their own buttons do, now. False when no ad
+  // is on screen (the game's back key goes on as usual).
+  bool BackPressed();
+  // The game began a run: the first runs of a day go without interstitials.
+  void RunStarted() { pacing_.RunStarted(); }
+  InterstitialPacing& pacing() { return pacing_; }
   void HideBanner(bool /*unused*/ = false);
   void HideCross() { crossVisible_ = false; }
   void ShowNative(float x, float y, float width, float height);
@@ -53,6 +62,7 @@ class HuvrenAdManager {
   Rect nativeRect() const { return nativeRect_; }
   int videoRequests() const { return videoRequests_; }
   int interstitialRequests() const { return interstitialRequests_; }
+  int interstitialsShown() const { return interstitialsShown_; }
 
   // Used by MarReceive.
   void SetBannerVisible(bool visible) { bannerVisible_ = visible; }
@@ -83,6 +93,8 @@ class HuvrenAdManager {
   Rect nativeRect_{};
   int videoRequests_ = 0;
   int interstitialRequests_ = 0;
+  int interstitialsShown_ = 0;
+  InterstitialPacing pacing_;
   int videoGeneration_ = 0;
 };
 

@@ -15,6 +15,10 @@ void ServicesDataAnalyticsSink::DataSaveWarning(const std::string& position, con
   AnalyticsManager::DataSaveWarning(position, saveStateName);
 }
 
+void ServicesDataAnalyticsSink::TimeValidate(const std::string& resultName) {
+  AnalyticsManager::TimeValidate(resultName);
+}
+
 void ServicesDataAnalyticsSink::Install() {
   GameDataManager::SetAnalyticsSink(std::make_shared<ServicesDataAnalyticsSink>());
 }

@@ -3,11 +3,12 @@
 
 namespace wobu {
 
-// Sends the progress record's load and save warnings on to the analytics service.
+// Sends the data layer's events (load and save warnings, the clock check) on to analytics.
 class ServicesDataAnalyticsSink : public DataAnalyticsSink {
  public:
   void DataLoadWarning(const std::vector<std::string>& stateNames) override;
   void DataSaveWarning(const std::string& position, const std::string& saveStateName) override;
+  void TimeValidate(const std::string& resultName) override;
 
   // Makes it the record's sink.
   static void Install();

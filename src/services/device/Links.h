@@ -15,6 +15,12 @@ class Links {
   // The store page of another app; "{0}" in the pattern stands for its id.
   static std::string StorePageUrl(const std::string& appId);  // "url_store_pattern"
   static std::string SupportMail();          // "support_mail"
+  // The game's own page, what a share to Facebook links to.
+  static std::string GamePageUrl();          // "url_game_page"
+  // The networks' web pages for a new post: "{0}" stands for the message (Twitter) or the
+  // game's page (Facebook), escaped as a query value.
+  static std::string ShareTwitterUrl(const std::string& message);  // "url_share_twitter"
+  static std::string ShareFacebookUrl();                           // "url_share_facebook"
 };
 
 }  // namespace wobu

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <time.h>
 
+#include "data/notifications/LocalNotificationManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/notifications/NotificationPlatform.h"
 
 namespace wobu {
 
@@ -86,6 +88,19 @@ int NativeUtils::getHeight() {
 // A desktop display has 96 pixels per inch where a phone's layout point is 1/160 inch.
 int NativeUtils::getPointWidth() { return static_cast<int>(getWidth() * 160.0f / 96.0f); }
 int NativeUtils::getPointHeight() { return static_cast<int>(getHeight() * 160.0f / 96.0f); }
+
+void NativeUtils::InitNotification() {
+  NotificationPlatform::Current().RegisterChannel(LocalNotificationManager::Channel());
+}
+
+void NativeUtils::RegisterNotification() { NotificationPlatform::Current().RequestPermission(); }
+
+void NativeUtils::ScheduleNotification(int triggerInSeconds, const std::string& title, const std::string& message,
+                                       int id) {
+  NotificationPlatform::Current().Schedule(LocalNotificationManager::Compose(triggerInSeconds, title, message, id));
+}
+
+void NativeUtils::CancelAllNotifications() { NotificationPlatform::Current().CancelAll(); }
 
 int64_t NativeUtils::systemClockTime() {
   timespec ts{};

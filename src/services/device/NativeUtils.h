@@ -41,10 +41,13 @@ class NativeUtils {
 
   static bool enableReviewWindow() { return false; }
   static void reviewWindow(const std::string&) {}
-  static void InitNotification() {}
-  static void RegisterNotification() {}
-  static void ScheduleNotification(int, const std::string&, const std::string&, int) {}
-  static void CancelAllNotifications() {}
+  // Local notifications, through the device's notification service (NotificationPlatform):
+  // the game's channel, leave to notify, one notification `triggerInSeconds` from now (the
+  // same id replaces it), and cancelling all of them.
+  static void InitNotification();
+  static void RegisterNotification();
+  static void ScheduleNotification(int triggerInSeconds, const std::string& title, const std::string& message, int id);
+  static void CancelAllNotifications();
   static void ShowAlert(const std::string& title, const std::string& message);
 
   // The last pattern asked for (effect name and length), for tests.

@@ -1,13 +1,11 @@
 #include "services/device/UrlOpener.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cctype>
 
 #include "engine/base/Log.h"
-
-extern char** environ;
+#include "engine/platform/ProcessRunner.h"
 
 namespace wobu {
 namespace {
@@ -38,13 +36,9 @@ void ReapFinished() {
 // Starts the opener and does not wait for it.
 bool SpawnDetached(const std::vector<std::string>& argv) {
   ReapFinished();
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-  if (rc != 0) return false;
-  Children().push_back(pid);
+  const auto pid = ProcessRunner::Spawn(argv);
+  if (!pid) return false;
+  Children().push_back(*pid);
   return true;
 }
 

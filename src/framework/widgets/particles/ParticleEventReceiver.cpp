@@ -1,19 +1,11 @@
-#include "run/girl/ParticleEventReceiver.h"
-
-#include <algorithm>
+#include "framework/widgets/particles/ParticleEventReceiver.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/particles/ParticleSystem.h"
+#include "framework/widgets/particles/ParticleLifetime.h"
 
 namespace wobu {
 
-float ParticleEventReceiver::LongestLifetime(const GameObject& root) {
-  float longest = 0.0f;
-  for (ParticleSystem* p : root.GetComponentsInChildren<ParticleSystem>(true)) {
-    longest = std::max(longest, p->main.startLifetime.MaxValue());
-  }
-  return longest;
-}
+float ParticleEventReceiver::LongestLifetime(const GameObject& root) { return ParticleLifetime::Longest(root); }
 
 void ParticleEventReceiver::Awake() { interval = LongestLifetime(*gameObject()); }
 
