@@ -1,7 +1,8 @@
-// Frame cost of a gravity run: the real Gravity screen with a tower of N landed blocks, every
-// one a body under physics and kept awake, and a stand-in player that lands each new block as
-// it stops on the axis. Update and physics step only. Besides the mean, the counters give the
-// median and the 99th percentile of the frame.
+// Frame cost of a gravity run: the real Gravity screen with a standing tower of N landed
+// blocks, every one a body under physics, and a stand-in player that lands each new block as it
+// stops on the axis. Update and physics step only. Besides the mean, the counters give the
+// median and the 99th percentile of the frame, and how many blocks are awake, rest (held deep in
+// the tower) and still stand as built.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace {
 
 class GravityRun {
  public:
-  explicit GravityRun(int towerHeight) : h(Options()) {
+  GravityRun(int towerHeight, bool keepAwake) : h(Options()), keepAwake_(keepAwake) {
     dir_ = std::filesystem::temp_directory_path() / ("wobu-gravity-bench-" + std::to_string(towerHeight));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
@@ -48,14 +49,20 @@ class GravityRun {
     WobuManager& wm = *gm->wobuManager;
     gm->girl->_rigidbody->SetSimulated(false);
     wm.ResetWobuQueue(true);
+    // Built as a player builds it: each block lands straight on the axis and has a few frames
+    // to drop onto the tower before the next one comes, so the deep part comes to rest.
     for (int i = 0; i < towerHeight; ++i) {
       wm.SpawnWobu();
       Wobu* head = wm.wobuQueue.front().Get();
       head->transform()->SetPosition(head->m_rightPosition);
       wm.LandingWobu();
+      h.Frames(kFramesPerBlock);
     }
     Settle();
-    h.Frame();
+    h.Frames(60);
+    // Then the run goes on: blocks slide in and the stand-in player lands each one.
+    if (keepAwake_) KeepAwake();
+    wm.BeginSpawn();
   }
 
   ~GravityRun() {
@@ -86,8 +93,10 @@ class GravityRun {
     if (!head || head->IsMoving()) return;
     gm->girl->transform()->SetPosition({0.0f, head->transform()->position().y + 2.0f, 0.0f});
     gm->JumpSucceeded();
-    KeepAwake();
+    if (keepAwake_) KeepAwake();
   }
+
+  static constexpr int kFramesPerBlock = 60;
 
   static HarnessOptions Options() {
     HarnessOptions o;
@@ -99,12 +108,12 @@ class GravityRun {
   GravityModeManager* gm = nullptr;
 
  private:
+  bool keepAwake_ = true;
   std::filesystem::path dir_;
 };
 
-void GravityRunFrame(benchmark::State& state) {
-  GravityRun run(static_cast<int>(state.range(0)));
-  run.KeepAwake();
+void MeasureGravityRun(benchmark::State& state, bool keepAwake) {
+  GravityRun run(static_cast<int>(state.range(0)), keepAwake);
   for (int i = 0; i < 60; ++i) run.Frame();
   std::vector<double> frames;
   frames.reserve(static_cast<size_t>(state.max_iterations));
@@ -118,19 +127,22 @@ void GravityRunFrame(benchmark::State& state) {
   state.counters["p50_us"] = at(0.5);
   state.counters["p99_us"] = at(0.99);
   state.counters["landed"] = static_cast<double>(run.gm->wobuManager->LandedWobuCount());
-  int awake = 0, standing = 0;
-  const auto& tower = run.gm->wobuManager->landedWobuList;
-  for (size_t i = 0; i < tower.size(); ++i) {
-    Wobu* w = tower[i].Get();
-    if (!w || !w->rigidbody || !w->rigidbody->simulated()) continue;
-    if (w->rigidbody->IsAwake()) ++awake;
-    // Still near its level and upright: the tower stands.
-    if (std::abs(w->transform()->position().y - w->m_rightPosition.y) < 1.0f) ++standing;
-  }
+  int awake = 0;
+  for (const Ref<Wobu>& ref : run.gm->wobuManager->landedWobuList)
+    if (Wobu* w = ref.Get(); w && w->rigidbody && w->rigidbody->simulated() && w->rigidbody->IsAwake()) ++awake;
   state.counters["awake"] = awake;
+  state.counters["rested"] = run.gm->towerRest().restedCount();
+  const int standing = GravityTowerRest::StandingCount(*run.gm->wobuManager);
   state.counters["standing"] = standing;
 }
+
+// Every landed block kept awake, the held deep part too: the most the tower can cost.
+void GravityRunFrame(benchmark::State& state) { MeasureGravityRun(state, true); }
 BENCHMARK(GravityRunFrame)->Arg(100)->Arg(300)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
+// As in play: the held part of the tower sleeps once it is still.
+void GravityRunFrameResting(benchmark::State& state) { MeasureGravityRun(state, false); }
+BENCHMARK(GravityRunFrameResting)->Arg(100)->Arg(300)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wobu

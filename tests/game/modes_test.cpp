@@ -10,6 +10,7 @@
 #include "modes/gravity/GravityModeManager.h"
 #include "modes/gravity/GravityPanel.h"
 #include "modes/gravity/GravityRewardPanel.h"
+#include "modes/gravity/GravityTowerRest.h"
 #include "modes/mission/MissionHooks.h"
 #include "modes/mission/MissionManager.h"
 #include "modes/mission/MissionSelectDialogManager.h"
@@ -159,6 +160,57 @@ TEST(GravityRun, AMissCountsInTheModesOwnRecord) {
   EXPECT_EQ(data.gravityHighScore, 7);
   EXPECT_EQ(data.playCount, 0);
   EXPECT_EQ(data.highScore, 12);
+}
+
+// The spawner stopped and the girl out of the physics: blocks land where the test puts them,
+// `frames` apart, as a player would land them.
+void LandTower(ModeFixture& f, GravityModeManager& gm, int blocks, int frames, float lastOffset = 0.0f) {
+  WobuManager& wm = *gm.wobuManager;
+  gm.girl->_rigidbody->SetSimulated(false);
+  wm.ResetWobuQueue(true);
+  for (int i = 0; i < blocks; ++i) {
+    wm.SpawnWobu();
+    Wobu* head = wm.wobuQueue.front().Get();
+    Vector3 at = head->m_rightPosition;
+    if (i == blocks - 1) at.x += lastOffset;
+    head->transform()->SetPosition(at);
+    wm.LandingWobu();
+    f.h.Frames(frames);
+  }
+}
+
+TEST(GravityTower, AStraightTowerOfThreeHundredStandsWithItsDeepPartAtRest) {
+  ModeFixture f;
+  GravityModeManager* gm = f.EnterGravity();
+  ASSERT_NE(gm, nullptr);
+  LandTower(f, *gm, 300, 40);
+  f.h.RunSeconds(3.0);
+  WobuManager& wm = *gm->wobuManager;
+  EXPECT_EQ(GravityTowerRest::StandingCount(wm), 300);
+  // Everything but the top few is held; the free top still stands on it.
+  EXPECT_GE(gm->towerRest().restedCount(), 300 - GravityTowerRest::kFreeDepth - 1);
+  Wobu* top = wm.landedWobuList.back().Get();
+  EXPECT_NE(top->rigidbody->constraints(), RigidbodyConstraints2D::FreezeAll);
+  // A new block comes in clear of the top and drops about a fifth of a level onto it.
+  wm.SpawnWobu();
+  Wobu* next = wm.wobuQueue.front().Get();
+  const float gap = next->transform()->position().y - (top->transform()->position().y + wm.WobuSize());
+  EXPECT_GT(gap, 0.3f);
+  EXPECT_LT(gap, 0.6f);
+}
+
+TEST(GravityTower, ABlockLandedOverTheEdgeTipsOffAndTheTowerUnderItStands) {
+  ModeFixture f;
+  GravityModeManager* gm = f.EnterGravity();
+  ASSERT_NE(gm, nullptr);
+  // Its centre past the edge of the block below (2.6 wide).
+  LandTower(f, *gm, 21, 40, 1.6f);
+  f.h.RunSeconds(3.0);
+  WobuManager& wm = *gm->wobuManager;
+  Wobu* tipped = wm.landedWobuList.back().Get();
+  EXPECT_LT(tipped->transform()->position().y, wm.landedWobuList[19]->transform()->position().y);
+  EXPECT_EQ(GravityTowerRest::StandingCount(wm), 20);
+  EXPECT_NE(tipped->rigidbody->constraints(), RigidbodyConstraints2D::FreezeAll);
 }
 
 TEST(MissionOrder, StagesOpenOneAfterAnother) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/physics/Physics2D.h"
 
 #include "collection/BackgroundManager.h"
 #include "core/BehaviourExtensions.h"
@@ -87,6 +88,11 @@ int GravityModeManager::Score() const { return scoreManager ? scoreManager->Scor
 void GravityModeManager::Awake() { isOpening = true; }
 
 void GravityModeManager::Start() {
+  // A stack hit by a landing block every second or so keeps straight only with a solver that
+  // works harder than the classic screen's, whose blocks never touch each other.
+  defaultIterations_ = {Physics2D::velocityIterations(), Physics2D::positionIterations()};
+  Physics2D::SetVelocityIterations(kVelocityIterations);
+  Physics2D::SetPositionIterations(kPositionIterations);
   HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "Gravity", "click");
   continue_time = 0;
   if (girl) girl->OnlyChangeAvatar();
@@ -131,6 +137,10 @@ void GravityModeManager::OnApplicationPause(bool paused) {
 }
 
 void GravityModeManager::OnDestroy() {
+  if (defaultIterations_.first > 0) {
+    Physics2D::SetVelocityIterations(defaultIterations_.first);
+    Physics2D::SetPositionIterations(defaultIterations_.second);
+  }
   updateAction = ActionExtensions::EmptyAction();
   playing = false;
   SaveData();
@@ -140,7 +150,10 @@ void GravityModeManager::Update() {
   if (updateAction) updateAction();
 }
 
-void GravityModeManager::FixedUpdate() { RetireFallenBlocks(); }
+void GravityModeManager::FixedUpdate() {
+  RetireFallenBlocks();
+  if (wobuManager) towerRest_.Step(*wobuManager, Time::fixedDeltaTime());
+}
 
 void GravityModeManager::RetireFallenBlocks() {
   if (!wobuManager) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ActionExtensions.h"
@@ -7,6 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/sequence/Sequence.h"
+#include "modes/gravity/GravityTowerRest.h"
 #include "run/controller/GameState.h"
 
 namespace wobu {
@@ -34,6 +36,9 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   static inline const std::string RevivePlace = "Gravity_revive";
   // Blocks that fell this far below the table leave the physics (they are out of sight).
   static constexpr float kFallenDepth = -30.0f;
+  // The physics solver's passes on this screen.
+  static constexpr int kVelocityIterations = 16;
+  static constexpr int kPositionIterations = 6;
 
   Ref<GravityGameOverPanel> gravityGameOverPanel;
   Ref<Camera> UICamera;
@@ -95,6 +100,8 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   void ResetCombo();
 
   int Score() const;
+  // The tower's held deep part (see GravityTowerRest).
+  const GravityTowerRest& towerRest() const { return towerRest_; }
 
  private:
   void TapToJump();
@@ -105,6 +112,8 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   void RetireFallenBlocks();
   Action Self(void (GravityModeManager::*method)());
 
+  GravityTowerRest towerRest_;
+  std::pair<int, int> defaultIterations_{0, 0};
   int runStartPoint_ = 0;
   int beganHighScore_ = 0;
   bool resultRecorded_ = false;
