@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/dialogs/GamePause.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/GameManager.h"
 #include "run/controller/RunWords.h"
@@ -20,6 +21,8 @@
 namespace wobu {
 
 bool ModeRun::TappedField(int64_t ignoredFrame) {
+  // A held game (the exit question is up) takes no jump, or she would leap the moment it resumes.
+  if (GamePause::IsHeld()) return false;
   if (Input::GetKeyDown(KeyCode::Space)) return true;
   if (!Input::GetMouseButtonDown(0)) return false;
   if (Time::frameCount() == ignoredFrame) return false;

@@ -16,7 +16,8 @@ class WobuManager;
 class ModeRun {
  public:
   // The primary pointer went down this frame on no UI element (or Space was pressed), and not
-  // in the frame `ignoredFrame` (the frame of the tap that started the run).
+  // in the frame `ignoredFrame` (the frame of the tap that started the run), while the game is
+  // not held (GamePause).
   static bool TappedField(int64_t ignoredFrame = -1);
 
   // Plays the revive video at `place`. Success: game time runs again, `adCount` rises, the

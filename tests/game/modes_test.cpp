@@ -12,6 +12,7 @@
 #include "modes/gravity/GravityRewardPanel.h"
 #include "modes/gravity/GravityTowerRest.h"
 #include "modes/mission/MissionHooks.h"
+#include "run/controller/RunResultDisplay.h"
 #include "modes/mission/MissionManager.h"
 #include "modes/mission/MissionSelectDialogManager.h"
 #include "collection/AvatarDataAssets.h"
@@ -211,6 +212,52 @@ TEST(GravityTower, ABlockLandedOverTheEdgeTipsOffAndTheTowerUnderItStands) {
   EXPECT_LT(tipped->transform()->position().y, wm.landedWobuList[19]->transform()->position().y);
   EXPECT_EQ(GravityTowerRest::StandingCount(wm), 20);
   EXPECT_NE(tipped->rigidbody->constraints(), RigidbodyConstraints2D::FreezeAll);
+}
+
+TEST(ModeRuns, AHeldGameTakesNoJumpAndEveryRunCountsForTheAdverts) {
+  for (const bool gravity : {true, false}) {
+    SCOPED_TRACE(gravity ? "gravity" : "mission");
+    ModeFixture f;
+    const int runs = HuvrenAdManager::Instance().pacing().RunsToday();
+    Girl* girl = nullptr;
+    if (gravity) {
+      GravityModeManager* gm = f.EnterGravity();
+      ASSERT_NE(gm, nullptr);
+      girl = gm->girl.Get();
+    } else {
+      MissionManager* mm = f.EnterMission(1);
+      ASSERT_NE(mm, nullptr);
+      girl = mm->girl.Get();
+    }
+    EXPECT_EQ(HuvrenAdManager::Instance().pacing().RunsToday(), runs + 1);
+    f.h.Frames(30);
+    GamePause::Hold();
+    f.h.PressKey(KeyCode::Space);
+    f.h.Frames(3);
+    EXPECT_FALSE(girl->IsJumping());
+    GamePause::Release();
+    f.h.PressKey(KeyCode::Space);
+    f.h.Frames(2);
+    EXPECT_TRUE(girl->IsJumping());
+  }
+}
+
+TEST(GravityRun, ATapOnTheEndCardGoesHomeWithoutTheWait) {
+  ModeFixture f;
+  GravityModeManager* gm = f.EnterGravity();
+  ASSERT_NE(gm, nullptr);
+  f.h.Frames(2);
+  gm->girl->_rigidbody->SetSimulated(false);
+  gm->scoreManager->score = 4;
+  gm->JumpFailed();
+  ASSERT_TRUE(f.h.RunUntil([&] { return gm->resultDisplay->IsShown(); }, 180));
+  EXPECT_EQ(gm->resultDisplay->score(), 4);
+  EXPECT_TRUE(gm->resultDisplay->newBest());
+  f.h.RunSeconds(0.5);
+  f.h.Tap({375, 1000});
+  // The zoom (1 s) and the advert's answer still come first; the 3 s wait does not.
+  EXPECT_TRUE(f.h.RunUntil([] { return GameManager::ExistsInstance(); }, 90));
+  EXPECT_EQ(GameDataManager::GameData().gravityPlayCount, 1);
 }
 
 TEST(MissionOrder, StagesOpenOneAfterAnother) {

@@ -12,6 +12,7 @@
 #include "data/tables/PetData.h"
 #include "engine/object/GameObject.h"
 #include "modes/gravity/GravityModeManager.h"
+#include "run/widgets/GaugeX.h"
 #include "run/controller/RunWords.h"
 #include "services/HuvrenUtils.h"
 #include "services/remote/StaticOnlineParams.h"
@@ -71,7 +72,7 @@ void GravityGameOverPanel::Init(int best) {
   currentId = 0;
   currentRow = nullptr;
   lastProgress = 0.0f;
-  if (gauge) gauge->SetFillAmount(0.0f);
+  if (gauge) gauge->Initialize(0.0f);
   const GameData& data = GameDataManager::GameData();
   for (int id : trackedIds) {
     if (Presented(data, id)) continue;
@@ -83,7 +84,7 @@ void GravityGameOverPanel::Init(int best) {
       currentRow = row;
       lastProgress = p;
       if (gaugeObject) gaugeObject->SetActive(true);
-      if (gauge) gauge->SetFillAmount(p);
+      if (gauge) gauge->Initialize(p);
       return;
     }
     if (gaugeObject) gaugeObject->SetActive(false);
@@ -93,7 +94,7 @@ void GravityGameOverPanel::Init(int best) {
 void GravityGameOverPanel::Show() { gameObject()->SetActive(true); }
 
 void GravityGameOverPanel::UpdateAchievementUI(int currentScore) {
-  if (gauge) gauge->SetFillAmount(0.0f);
+  if (gauge) gauge->Initialize(0.0f);
   if (scoreText) scoreText->SetText(std::to_string(currentScore));
   const GameData& data = GameDataManager::GameData();
   if (currentRow) {
@@ -102,13 +103,7 @@ void GravityGameOverPanel::UpdateAchievementUI(int currentScore) {
     const float to = Progress(*currentRow, data);
     if (to >= 0.0f) {
       if (gaugeObject) gaugeObject->SetActive(true);
-      const float from = lastProgress;
-      Ref<Image> g = gauge;
-      if (g) g->SetFillAmount(from);
-      gaugeSequence_.Stop();
-      gaugeSequence_ = BehaviourExtensions::CallLerpRealtime(this, 0.6f, [g, from, to](float t) {
-        if (g) g->SetFillAmount(from + (to - from) * t);
-      });
+      if (gauge) gauge->GaugeAnimation(lastProgress, to, 0.6f);
       if (conditionText) conditionText->SetText(ConditionText(*currentRow));
     } else if (gaugeObject) {
       gaugeObject->SetActive(false);

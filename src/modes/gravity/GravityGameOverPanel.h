@@ -4,12 +4,12 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/sequence/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace wobu {
 
+class GaugeX;
 struct AvatarData;
 struct GameData;
 
@@ -24,7 +24,7 @@ class GravityGameOverPanel : public Behaviour {
 
   Ref<Text> conditionText;
   Ref<Text> progressText;
-  Ref<Image> gauge;
+  Ref<GaugeX> gauge;
   Ref<GameObject> gaugeObject;
   Ref<Image> achievementIcon;
   Ref<Text> newHighScoreText;
@@ -48,8 +48,6 @@ class GravityGameOverPanel : public Behaviour {
   static std::string ProgressText(const AvatarData& row, const GameData& data);
   static std::string ConditionText(const AvatarData& row);
 
- private:
-  SequenceHandle gaugeSequence_;
 };
 
 }  // namespace wobu

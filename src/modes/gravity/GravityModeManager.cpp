@@ -8,6 +8,7 @@
 #include "core/BehaviourExtensions.h"
 #include "core/StringFormat.h"
 #include "data/GameDataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -22,6 +23,8 @@
 #include "run/blocks/Wobu.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/GameManager.h"
+#include "run/controller/LandingLabel.h"
+#include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunHooks.h"
 #include "run/controller/RunSound.h"
 #include "run/controller/TimeManager.h"
@@ -115,7 +118,9 @@ void GravityModeManager::Start() {
 void GravityModeManager::OnBeginJump() {
   HuvrenAdManager::Instance().HideCross();
   HuvrenAdManager::Instance().HideBanner(false);
+  HuvrenAdManager::Instance().RunStarted();
   playing = true;
+  startFrame_ = Time::frameCount();
   if (wobuManager)
     wobuManager->speed_multiple =
         1.0f + static_cast<float>(HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::Gravity_WobuSpeed)) / 100.0f;
@@ -157,16 +162,19 @@ void GravityModeManager::FixedUpdate() {
 
 void GravityModeManager::RetireFallenBlocks() {
   if (!wobuManager) return;
-  // A block that fell off the table drops out of sight; the world need not follow it further.
+  // A block that fell off the table drops out of sight; the world and the animation pass need
+  // not follow it further.
   for (const Ref<Wobu>& ref : wobuManager->landedWobuList) {
     Wobu* w = ref.Get();
     if (!w || !w->rigidbody || !w->rigidbody->simulated()) continue;
-    if (w->transform()->position().y < kFallenDepth) w->rigidbody->SetSimulated(false);
+    if (w->transform()->position().y >= kFallenDepth) continue;
+    w->rigidbody->SetSimulated(false);
+    if (w->animator) w->animator->SetEnabled(false);
   }
 }
 
 void GravityModeManager::TapToJump() {
-  if (ModeRun::TappedField() && girl) girl->Jump();
+  if (ModeRun::TappedField(startFrame_) && girl) girl->Jump();
 }
 
 // ---- The state machine -------------------------------------------------------------------------
@@ -251,6 +259,7 @@ void GravityModeManager::JumpSucceeded() {
   }
   const auto landed = wobuManager->LandingWobu();
   girl->Landing(landed.first, false);
+  if (landingLabel) landingLabel->Show(landed.first, isPrevPerfect ? comboCounter + 1 : 0);
   if (cameraPivot) cameraPivot->Climb(wobuManager->WobuSize());
 }
 
@@ -327,6 +336,12 @@ void GravityModeManager::ScheduleResult() {
       m.gravityGameOverPanel->Show();
       m.gravityGameOverPanel->UpdateAchievementUI(score);
     }
+    // The card shows the score; the top bar's copy steps aside meanwhile.
+    if (m.resultDisplay) {
+      if (m.scoreManager) m.scoreManager->HideScore();
+      m.resultDisplay->Show(score, score > m.beganHighScore_, PointManager::ownPoint - m.runStartPoint_,
+                            m.Self(&GravityModeManager::SkipResultWait));
+    }
     ModeRun::ZoomOverTower(&m, m.cameraPivot.Get(), m.wobuManager.Get(), 0.0f, m.resultCameraMoveTime,
                            m.resultCameraSizeMagnification, m.resultCameraPositionMagnification,
                            m.Self(&GravityModeManager::OnResultZoomDone));
@@ -342,13 +357,28 @@ void GravityModeManager::OnResultZoomDone() {
         HuvrenAnalyticsManager::LogEventToken("");
         HuvrenAnalyticsManager::DesignEvent(49, "Stage", "game", "finish");
         HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "Gravity", "finish");
-        BehaviourExtensions::CallWaitForSeconds(self.Get(), self->resultCameraWaitTime,
-                                                self->Self(&GravityModeManager::TransitionToMain));
+        if (self->resultWaitSkipped_) {
+          self->TransitionToMain();
+          return;
+        }
+        self->resultWaitSequence_ = BehaviourExtensions::CallWaitForSeconds(
+            self.Get(), self->resultCameraWaitTime, self->Self(&GravityModeManager::TransitionToMain));
       },
       "");
 }
 
+void GravityModeManager::SkipResultWait() {
+  if (state != GameState::Result || transitioned_) return;
+  resultWaitSkipped_ = true;
+  // Still zooming or waiting for the advert's answer: they go on straight to the main screen.
+  if (!resultWaitSequence_.IsRunning()) return;
+  resultWaitSequence_.Stop();
+  TransitionToMain();
+}
+
 void GravityModeManager::TransitionToMain() {
+  if (transitioned_) return;
+  transitioned_ = true;
   GameData& data = GameDataManager::GameData();
   const int score = Score();
   data.totalScore += score;

@@ -17,6 +17,8 @@ class BackgroundManager;
 class CameraPivot;
 class Girl;
 class GravityGameOverPanel;
+class LandingLabel;
+class RunResultDisplay;
 class PointManager;
 class ScoreManager;
 class WobuManager;
@@ -41,6 +43,9 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   static constexpr int kPositionIterations = 6;
 
   Ref<GravityGameOverPanel> gravityGameOverPanel;
+  // The end-of-run card (score, best, coins, "Tap to continue") and the landing words.
+  Ref<RunResultDisplay> resultDisplay;
+  Ref<LandingLabel> landingLabel;
   Ref<Camera> UICamera;
   float resultCameraSizeMagnification = 1.143f;
   float resultCameraPositionMagnification = 0.762f;
@@ -108,6 +113,8 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   void PlayReviveVideo();
   void ScheduleResult();
   void OnResultZoomDone();
+  // A tap on the end-of-run card: back to the main screen without the rest of the wait.
+  void SkipResultWait();
   void TransitionToMain();
   void RetireFallenBlocks();
   Action Self(void (GravityModeManager::*method)());
@@ -117,6 +124,10 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   int runStartPoint_ = 0;
   int beganHighScore_ = 0;
   bool resultRecorded_ = false;
+  bool resultWaitSkipped_ = false;
+  bool transitioned_ = false;
+  int64_t startFrame_ = -1;
+  SequenceHandle resultWaitSequence_;
 };
 
 }  // namespace wobu

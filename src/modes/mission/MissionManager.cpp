@@ -23,6 +23,7 @@
 #include "modes/mission/MissionSelectDialogManager.h"
 #include "modes/mission/MissionSkipDialogManager.h"
 #include "run/camera/CameraPivot.h"
+#include "run/widgets/GaugeX.h"
 #include "run/controller/GameManager.h"
 #include "run/controller/MainScene.h"
 #include "run/controller/RunWords.h"
@@ -105,14 +106,16 @@ void MissionManager::Awake() {
   });
 }
 
+float MissionManager::WaitingHeight(float orthographicSize) {
+  return kGirlDrawnHeight + kWaitingHeadroom - orthographicSize;
+}
+
 void MissionManager::Start() {
   continue_time = 0;
   if (cameraPivot) {
-    const float aspect = Screen::width() > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(Screen::width())
-                                             : CameraPivot::kReferenceAspect;
-    const float y = aspect >= 1.7786666f ? kWaitingHeight : aspect * -8.19f / 1.7786666f + 2.52f;
+    const Camera* camera = cameraPivot->GetCamera();
     Vector3 p = cameraPivot->transform()->localPosition();
-    p.y = y;
+    p.y = WaitingHeight(camera ? camera->orthographicSize() : 6.67f);
     cameraPivot->transform()->SetLocalPosition(p);
   }
   OpenSelectDialog();
@@ -163,6 +166,7 @@ void MissionManager::OnStageChosen(int chosen) {
   }
   HuvrenAdManager::Instance().HideCross();
   HuvrenAdManager::Instance().HideBanner(false);
+  HuvrenAdManager::Instance().RunStarted();
   GameManager::playing = true;
   ChangeState(GameState::Jumping);
 }
@@ -391,13 +395,10 @@ void MissionManager::Clear(bool isSkip) {
   }
   const auto [from, to] = ClearGauge(m, stage);
   if (stageGaugeObject) stageGaugeObject->SetActive(true);
-  Ref<Image> gauge = stageGauge;
-  if (gauge) gauge->SetFillAmount(from);
-  BehaviourExtensions::CallWaitForSeconds(this, 0.5f, [self, gauge, from = from, to = to] {
-    if (!self) return;
-    BehaviourExtensions::CallLerp(self.Get(), 0.5f, [gauge, from, to](float t) {
-      if (gauge) gauge->SetFillAmount(from + (to - from) * t);
-    });
+  Ref<GaugeX> gauge = stageGauge;
+  if (gauge) gauge->Initialize(from);
+  BehaviourExtensions::CallWaitForSeconds(this, 0.5f, [gauge, from = from, to = to] {
+    if (gauge) gauge->GaugeAnimation(from, to, 0.5f);
   });
   data.MissionClear(m.id, stage);
   if (stage == m.HalfStage() || stage == m.maxStage) {

@@ -13,6 +13,7 @@
 
 namespace wobu {
 
+class GaugeX;
 class BackgroundManager;
 class Canvas;
 class CameraPivot;
@@ -33,9 +34,13 @@ class MissionManager : public SceneSingleton<MissionManager> {
   static constexpr int MissionSkipFailedCountMagnification = 3;
   static inline const std::string RevivePlace = "revive_challenge";
   static inline const std::string SkipPlace = "skip_level";
-  // Where the camera waits while the select dialog is up, for screens at least as tall as the
-  // reference; shorter screens sit higher.
-  static constexpr float kWaitingHeight = -5.6699996f;
+  // While the select dialog is up the camera looks down past the girl, so that she stands on
+  // her table above the dialog, her head this far (world units) below the screen's top edge.
+  static constexpr float kWaitingHeadroom = 0.35f;
+  // How high the girl's drawing reaches above her feet, hair included.
+  static constexpr float kGirlDrawnHeight = 1.95f;
+  // The camera's height while the select dialog is up, for a camera of `orthographicSize`.
+  static float WaitingHeight(float orthographicSize);
 
   float resultCameraDelayTime = 1.0f;
   float resultCameraMoveTime = 1.0f;
@@ -45,7 +50,7 @@ class MissionManager : public SceneSingleton<MissionManager> {
   std::vector<Ref<GameObject>> uiObjectArray;
   Ref<Canvas> canvas;
   Ref<GameObject> stageGaugeObject;
-  Ref<Image> stageGauge;
+  Ref<GaugeX> stageGauge;
   Ref<BackgroundManager> backgroundManager;
   Ref<WobuManager> wobuManager;
   Ref<CameraPivot> cameraPivot;

@@ -9,6 +9,8 @@
 #include "framework/widgets/DialogStyle.h"
 #include "collection/BackgroundManager.h"
 #include "modes/gravity/GravityManager.h"
+#include "modes/ModeGauge.h"
+#include "run/widgets/GaugeX.h"
 #include "modes/mission/MissionManager.h"
 #include "run/camera/CameraPivot.h"
 #include "run/spawner/WobuManager.h"
@@ -55,12 +57,8 @@ void BuildScene(Scene&) {
   RectTransform* progress = RunUi::Rect("StageGauge", ui, {0.5f, 1.0f}, {0, -300}, {560, 200});
   RunUi::Label("Clear", progress, {0.5f, 1.0f}, {0, -50}, {560, 110}, RunWords::UI(10507, "Clear!"), 96,
                Color::FromHex("#FFE27A"), true, 8.0f, Color::FromHex("#D9480F"));
-  RunUi::Panel("GaugeBack", progress, {0.5f, 0.0f}, {0, 40}, {480, 44}, Color(0, 0, 0, 0.45f));
-  Image* fill = RunUi::Panel("GaugeFill", progress, {0.5f, 0.0f}, {0, 40}, {470, 34}, DialogStyle::kAccent);
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  fill->SetFillAmount(0.0f);
-  manager->stageGauge = fill;
+  manager->stageGauge = ModeGauge::Build("Gauge", progress, {0.5f, 0.0f}, {0, 40}, {480, 44}, Color(0, 0, 0, 0.45f),
+                                         DialogStyle::kAccent, 5.0f).gauge;
   manager->stageGaugeObject = progress->gameObject();
   progress->gameObject()->SetActive(false);
 }

@@ -5,7 +5,6 @@
 
 #include "collection/AvatarDataAssets.h"
 #include "core/BehaviourExtensions.h"
-#include "core/FloatExtentions.h"
 #include "core/StringFormat.h"
 #include "core/TransformExtensions.h"
 #include "data/GameDataManager.h"
@@ -16,6 +15,7 @@
 #include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
@@ -25,11 +25,14 @@
 #include "framework/scenes/TransitionManager.h"
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
+#include "framework/widgets/scroll/OnlyPageScrollRect.h"
+#include "modes/ModeGauge.h"
 #include "modes/mission/MissionManager.h"
 #include "modes/mission/MissionNode.h"
 #include "modes/mission/ModeDialogs.h"
 #include "run/controller/RunUi.h"
 #include "run/controller/RunWords.h"
+#include "run/widgets/GaugeX.h"
 #include "services/analytics/HuvrenAnalyticsManager.h"
 
 namespace wobu {
@@ -37,10 +40,13 @@ namespace {
 
 Ref<MissionSelectDialogManager> current;
 
-constexpr float kNode = 92.0f;
-constexpr float kNodeStep = 106.0f;
-constexpr float kRowStep = 118.0f;
-constexpr float kViewHeight = 400.0f;
+constexpr float kNode = 88.0f;
+constexpr float kNodeStep = 104.0f;
+constexpr float kRowStep = 112.0f;
+constexpr float kViewTop = 318.0f;
+constexpr float kViewHeight = 250.0f;
+constexpr float kArrow = 64.0f;
+constexpr float kPanelHeight = 800.0f;
 const Color kGaugeBack = Color::FromHex("#E6DDF3");
 const Color kCleared = Color::FromHex("#7BD389");
 
@@ -58,7 +64,7 @@ MissionNode* BuildNode(Transform* page, int index, int stage, int columns) {
   const int col = index % columns;
   const int row = index / columns;
   const float x = (static_cast<float>(col) - (static_cast<float>(columns) - 1.0f) * 0.5f) * kNodeStep;
-  const float y = -30.0f - static_cast<float>(row) * kRowStep;
+  const float y = -16.0f - static_cast<float>(row) * kRowStep;
   RectTransform* spot = DialogKit::Place("Stage" + std::to_string(stage), page, {0.5f, 1.0f}, {x, y}, {kNode, kNode});
   Button* button = DialogKit::MakeButton(spot, "", DialogKit::ButtonStyle::Primary, {kNode, kNode}, "StageButton");
   auto* node = spot->gameObject()->AddComponent<MissionNode>();
@@ -84,62 +90,88 @@ MissionNode* BuildNode(Transform* page, int index, int stage, int columns) {
   return node;
 }
 
+// A round arrow button at a side of the stage grid; the left one points back.
+Button* Arrow(RectTransform* panel, float x, float y, bool back, Color color, const std::string& name) {
+  Button* button = DialogKit::MakeIconButton(panel, "UI/Icons/Next", color, kArrow);
+  auto* rect = static_cast<RectTransform*>(button->transform());
+  const float side = back ? 0.0f : 1.0f;
+  rect->SetAnchors({side, 1.0f}, {side, 1.0f});
+  rect->SetAnchoredPosition({x, y});
+  rect->gameObject()->SetName(name);
+  if (back)
+    if (Transform* icon = rect->Find("Face/Icon")) icon->SetLocalScale({-1, 1, 1});
+  return button;
+}
+
 void BuildScene(Scene&) {
-  DialogFrame f = DialogKit::BuildDialog("MissionSelectDialog", DialogStyle::kDialogOrder, {680, 1000});
+  DialogFrame f = DialogKit::BuildDialog("MissionSelectDialog", DialogStyle::kDialogOrder, {680, kPanelHeight});
   auto* manager = f.root->AddComponent<MissionSelectDialogManager>();
   manager->dialogAnimator = f.animator;
   Ref<MissionSelectDialogManager> self = manager;
   RectTransform* panel = f.panel;
+  // A little below the middle: the girl stands on her table above it (see MissionManager).
+  panel->SetAnchoredPosition({0, -50});
 
   // The mission's name and its next reward with the gauge towards it.
-  RectTransform* name = DialogKit::Place("MissionName", panel, {0.5f, 1.0f}, {0, -50}, {600, 80});
+  RectTransform* name = DialogKit::Place("MissionName", panel, {0.5f, 1.0f}, {0, -44}, {600, 84});
   manager->missionNameText = DialogKit::Label(name, "", DialogStyle::kTitleSize, DialogStyle::kInk, TextAnchor::MiddleCenter,
                                               FontFace::Bold);
+  manager->missionNameText->resizeTextForBestFit = true;
+  manager->missionNameText->resizeTextMinSize = 36;
+  manager->missionNameText->resizeTextMaxSize = DialogStyle::kTitleSize;
   manager->missionNameObject = name->gameObject();
-  RectTransform* reward = DialogKit::Place("Reward", panel, {0.5f, 1.0f}, {0, -150}, {600, 170});
+  RectTransform* reward = DialogKit::Place("Reward", panel, {0.5f, 1.0f}, {0, -138}, {600, 160});
   manager->rewardObject = reward->gameObject();
-  Image* iconBack = RunUi::Panel("IconBack", reward, {0.0f, 0.5f}, {85, 0}, {150, 150}, Color::FromHex("#F3ECFF"));
+  Image* iconBack = RunUi::Panel("IconBack", reward, {0.0f, 0.5f}, {80, 0}, {150, 150}, Color::FromHex("#F3ECFF"));
   manager->rewardIconPivot = static_cast<RectTransform*>(iconBack->transform());
-  RectTransform* next = DialogKit::Place("NextReward", reward, {0.0f, 0.5f}, {185, 35}, {400, 56});
-  DialogKit::Label(next, RunWords::UI(10606, "Next reward"), 32, DialogStyle::kInkSoft, TextAnchor::MiddleLeft,
-                   FontFace::Bold);
-  RectTransform* gaugeRoot = DialogKit::Place("Gauge", reward, {0.0f, 0.5f}, {185, -25}, {400, 36});
-  manager->gaugeObject = gaugeRoot->gameObject();
-  RunUi::Panel("GaugeBack", gaugeRoot, {0.5f, 0.5f}, {0, 0}, {400, 36}, kGaugeBack);
-  Image* fill = RunUi::Panel("GaugeFill", gaugeRoot, {0.5f, 0.5f}, {0, 0}, {392, 28}, DialogStyle::kAccent);
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  fill->SetFillAmount(0.0f);
-  manager->gauge = fill;
+  RectTransform* next = DialogKit::Place("NextReward", reward, {0.0f, 0.5f}, {180, 32}, {400, 56});
+  Text* nextWords = DialogKit::Label(next, RunWords::UI(10606, "Next reward"), 32, DialogStyle::kInkSoft,
+                                     TextAnchor::MiddleLeft, FontFace::Bold);
+  nextWords->resizeTextForBestFit = true;
+  nextWords->resizeTextMinSize = 22;
+  nextWords->resizeTextMaxSize = 32;
+  ModeGauge gauge = ModeGauge::Build("Gauge", reward, {0.0f, 0.5f}, {380, -28}, {400, 36}, kGaugeBack, DialogStyle::kAccent);
+  manager->gaugeObject = gauge.track->gameObject();
+  manager->gauge = gauge.gauge;
   // Over the reward area on the coming-soon page.
-  Image* curtain = RunUi::Panel("Curtain", panel, {0.5f, 1.0f}, {0, -235}, {600, 250}, Color::FromHex("#F3ECFF"));
-  RectTransform* soon = DialogKit::Place("Soon", curtain->transform(), {0.5f, 0.5f}, {0, 0}, {560, 200});
-  DialogKit::Label(soon, RunWords::UI(10007, "Mission"), 56, DialogStyle::kInk,
-                   TextAnchor::MiddleCenter, FontFace::Bold);
+  Image* curtain = RunUi::Panel("Curtain", panel, {0.5f, 1.0f}, {0, -138}, {600, 160}, Color::FromHex("#F3ECFF"));
+  RectTransform* soon = DialogKit::Place("Soon", curtain->transform(), {0.5f, 0.5f}, {0, 0}, {560, 140});
+  Text* soonWords = DialogKit::Label(soon, RunWords::UI(10007, "Mission"), 56, DialogStyle::kInk, TextAnchor::MiddleCenter,
+                                     FontFace::Bold);
+  soonWords->resizeTextForBestFit = true;
+  soonWords->resizeTextMinSize = 32;
+  soonWords->resizeTextMaxSize = 56;
   manager->curtainObject = curtain->gameObject();
   curtain->gameObject()->SetActive(false);
 
-  // The pages side by side in a window that shows one.
-  RectTransform* view = DialogKit::Place("Viewport", panel, {0.5f, 1.0f}, {0, -340},
+  // The pages side by side in a window that shows one; the arrows turn them.
+  RectTransform* view = DialogKit::Place("Viewport", panel, {0.5f, 1.0f}, {0, -kViewTop},
                                          {MissionSelectDialogManager::kPageWidth, kViewHeight});
   view->gameObject()->AddComponent<RectMask2D>();
-  RectTransform* content = DialogKit::Place("Content", view, {0.5f, 0.5f}, {0, 0},
-                                            {MissionSelectDialogManager::kPageWidth, kViewHeight});
+  RectTransform* content = DialogKit::CreateRect("Content", view);
+  content->SetAnchors({0, 0}, {0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetAnchoredPosition({0, 0});
+  auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
+  grid->cellSize = {MissionSelectDialogManager::kPageWidth, kViewHeight};
+  grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+  grid->constraintCount = 1;
   manager->content = content;
-  manager->pageIconRow = DialogKit::Place("PageIcons", panel, {0.5f, 0.0f}, {0, 205}, {600, 40});
-
-  RectTransform* prevSpot = DialogKit::Place("PrevSpot", panel, {0.0f, 1.0f}, {-40, -340 - kViewHeight * 0.5f + 60}, {80, 120});
-  Button* prev = DialogKit::MakeButton(prevSpot, "\xE2\x97\x80", DialogKit::ButtonStyle::Secondary, {80, 120}, "PrevButton");
-  prev->onClick.AddListener([self] {
-    if (self) self->OnPrev();
+  auto* pages = view->gameObject()->AddComponent<OnlyPageScrollRect>();
+  pages->content = content;
+  pages->duration = 0.25f;
+  const float arrowY = -kViewTop - kViewHeight * 0.5f;
+  Button* prev = Arrow(panel, 8 + kArrow * 0.5f, arrowY, true, DialogStyle::kSecondary, "PrevButton");
+  Button* nextButton = Arrow(panel, -8 - kArrow * 0.5f, arrowY, false, DialogStyle::kAccent, "NextButton");
+  pages->prevButton = prev;
+  pages->nextButton = nextButton;
+  pages->onPageChanged.AddListener([self](int page) {
+    if (self) self->OnPageArrived(page);
   });
-  manager->prevButton = prevSpot->gameObject();
-  RectTransform* nextSpot = DialogKit::Place("NextSpot", panel, {1.0f, 1.0f}, {40, -340 - kViewHeight * 0.5f + 60}, {80, 120});
-  Button* nextButton = DialogKit::MakeButton(nextSpot, "\xE2\x96\xB6", DialogKit::ButtonStyle::Accent, {80, 120}, "NextButton");
-  nextButton->onClick.AddListener([self] {
-    if (self) self->OnNext();
-  });
-  manager->nextButton = nextSpot->gameObject();
+  manager->pages = pages;
+  manager->nextButton = nextButton->gameObject();
+  manager->prevButton = prev->gameObject();
+  manager->pageIconRow = DialogKit::Place("PageIcons", panel, {0.5f, 1.0f}, {0, -kViewTop - kViewHeight - 10}, {600, 40});
 
   RectTransform* row = DialogKit::ButtonRow(panel);
   Button* home = DialogKit::MakeButton(row, RunWords::UI(10107, "Home"), DialogKit::ButtonStyle::Secondary, {300, 104},
@@ -178,7 +210,7 @@ void MissionSelectDialogManager::Start() {
   DialogManagerParent::Start();
   current = this;
   currentPage = LocalCacheManager::Load<int>(MissionPageTag, 0);
-  if (gauge) gauge->SetFillAmount(0.0f);
+  if (gauge) gauge->Initialize(0.0f);
   missions = MissionManager::Missions();
   BuildPages();
   currentPage = std::clamp(currentPage, 0, PageCount() - 1);
@@ -202,23 +234,27 @@ void MissionSelectDialogManager::BuildPages() {
   Ref<MissionSelectDialogManager> self = this;
   for (size_t i = 0; i < missions.size(); ++i) {
     const MissionData& m = *missions[i];
-    RectTransform* page = DialogKit::Place("Page" + std::to_string(m.id), content.Get(), {0.5f, 0.5f},
-                                           {static_cast<float>(i) * kPageWidth, 0}, {kPageWidth, kViewHeight});
+    RectTransform* page = DialogKit::CreateRect("Page" + std::to_string(m.id), content.Get());
     for (int s = 1; s <= m.maxStage; ++s) {
       MissionNode* node = BuildNode(page, s - 1, s, 5);
       const bool locked = !MissionManager::IsStageOpen(m, s);
       const bool reward = s == m.HalfStage() || s == m.maxStage;
-      node->Initialize(s, locked, data.CheckMissionCleared(m.id, s), reward, [self](int stage) {
-        if (self) self->OnStageSelected(stage);
+      const int pageIndex = static_cast<int>(i);
+      // A button of a page sliding in waits until its page is there.
+      node->Initialize(s, locked, data.CheckMissionCleared(m.id, s), reward, [self, pageIndex](int stage) {
+        if (self && self->currentPage == pageIndex) self->OnStageSelected(stage);
       });
       nodes.emplace_back(node);
     }
   }
-  RectTransform* soon = DialogKit::Place("ComingSoon", content.Get(), {0.5f, 0.5f},
-                                         {static_cast<float>(missions.size()) * kPageWidth, 0}, {kPageWidth, kViewHeight});
-  RectTransform* words = DialogKit::Place("Words", soon, {0.5f, 0.5f}, {0, 0}, {kPageWidth - 2 * DialogStyle::kPadding, 300});
-  DialogKit::Label(words, RunWords::UI(10502, "Coming soon"), 52, DialogStyle::kInkSoft, TextAnchor::MiddleCenter,
-                   FontFace::Bold);
+  RectTransform* soon = DialogKit::CreateRect("ComingSoon", content.Get());
+  RectTransform* words = DialogKit::Place("Words", soon, {0.5f, 0.5f}, {0, 0}, {kPageWidth - 2 * DialogStyle::kPadding, 200});
+  Text* soonWords = DialogKit::Label(words, RunWords::UI(10502, "Coming soon"), 52, DialogStyle::kInkSoft,
+                                     TextAnchor::MiddleCenter, FontFace::Bold);
+  soonWords->resizeTextForBestFit = true;
+  soonWords->resizeTextMinSize = 30;
+  soonWords->resizeTextMaxSize = 52;
+  content->SetSizeDelta({static_cast<float>(PageCount()) * kPageWidth, 0});
 }
 
 void MissionSelectDialogManager::RebuildPageIcons() {
@@ -238,31 +274,23 @@ void MissionSelectDialogManager::RebuildPageIcons() {
 
 void MissionSelectDialogManager::ChangePage(int page, bool animate) {
   page = std::clamp(page, 0, PageCount() - 1);
-  const bool changed = page != currentPage;
-  currentPage = page;
-  if (content) {
-    const float from = content->anchoredPosition().x;
-    const float to = -static_cast<float>(page) * kPageWidth;
-    slide_.Stop();
-    if (!animate) {
-      content->SetAnchoredPosition({to, 0});
-    } else {
-      Ref<RectTransform> c = content;
-      slide_ = BehaviourExtensions::CallLerpRealtime(this, 0.25f, [c, from, to](float t) {
-        if (c) c->SetAnchoredPosition({from + (to - from) * FloatExtentions::EaseOutCubic(t), 0});
-      });
-    }
+  if (animate && pages) {
+    pages->ChangePage(page);  // the page view tells when it is there
+    return;
   }
-  if (prevButton) prevButton->SetActive(page > 0);
-  if (nextButton) nextButton->SetActive(page < PageCount() - 1);
-  if (changed) {
-    RebuildPageIcons();
-    OnPageChanged(page);
-  }
+  if (pages) pages->ImmediateChangePage(page);
+  OnPageArrived(page);
 }
 
 void MissionSelectDialogManager::OnNext() { ChangePage(currentPage + 1, true); }
 void MissionSelectDialogManager::OnPrev() { ChangePage(currentPage - 1, true); }
+
+void MissionSelectDialogManager::OnPageArrived(int page) {
+  const bool changed = page != currentPage;
+  currentPage = page;
+  if (changed) RebuildPageIcons();
+  OnPageChanged(page);
+}
 
 void MissionSelectDialogManager::OnPageChanged(int page) {
   if (!IsMissionPage(page)) {
@@ -292,7 +320,7 @@ void MissionSelectDialogManager::OnPageChanged(int page) {
       }
     }
   }
-  if (gauge) gauge->SetFillAmount(GaugeFor(m, data));
+  if (gauge) gauge->Initialize(GaugeFor(m, data));
   if (curtainObject) curtainObject->SetActive(false);
   if (rewardObject) rewardObject->SetActive(true);
   if (missionNameObject) missionNameObject->SetActive(true);

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "engine/sequence/Sequence.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManagerParent.h"
 
 namespace wobu {
 
+class GaugeX;
 class MissionNode;
+class OnlyPageScrollRect;
 class RectTransform;
 class SceneManager;
 struct GameData;
@@ -27,7 +27,7 @@ class MissionSelectDialogManager : public DialogManagerParent {
   static inline const std::string MissionPageTag = "MissionPage";
   static inline const std::string CallbackTag = "AMissionSelectDialogCallback";
   static inline const std::string SceneName = "MissionSelectDialog";
-  static constexpr float kPageWidth = 600.0f;
+  static constexpr float kPageWidth = 520.0f;
 
   Ref<RectTransform> content;
   Ref<RectTransform> pageIconRow;
@@ -37,7 +37,8 @@ class MissionSelectDialogManager : public DialogManagerParent {
   Ref<GameObject> missionNameObject;
   Ref<Text> missionNameText;
   Ref<GameObject> gaugeObject;
-  Ref<Image> gauge;
+  Ref<GaugeX> gauge;
+  Ref<OnlyPageScrollRect> pages;
   Ref<GameObject> nextButton;
   Ref<GameObject> prevButton;
   // The next-page arrow glows while a later mission waits to be started.
@@ -58,6 +59,8 @@ class MissionSelectDialogManager : public DialogManagerParent {
   int PageCount() const { return static_cast<int>(missions.size()) + 1; }
   bool IsMissionPage(int page) const { return page >= 0 && page < static_cast<int>(missions.size()); }
   void ChangePage(int page, bool animate);
+  // The page view reached `page`.
+  void OnPageArrived(int page);
   void OnNext();
   void OnPrev();
   // A stage button of the current page: the stage is chosen and the dialog closes.
@@ -78,7 +81,6 @@ class MissionSelectDialogManager : public DialogManagerParent {
   void BuildPages();
   void RebuildPageIcons();
   void OnPageChanged(int page);
-  SequenceHandle slide_;
   bool hided_ = false;
   bool chosen_ = false;
 };

@@ -28,9 +28,8 @@
 #include "run/blocks/WobuTemplates.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/GameManager.h"
-#include "run/camera/CameraShake.h"
-#include "run/controller/FeverBurst.h"
 #include "run/controller/LandingLabel.h"
+#include "run/controller/RunHud.h"
 #include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunUi.h"
 #include "run/controller/RunWorld.h"
@@ -61,13 +60,6 @@ int Layer(const char* name) {
   return layer >= 0 ? layer : LayerMask::Register(name);
 }
 
-// A UI text that pops in when it becomes active and switches itself off.
-Text* PopLabel(Transform* parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size, int fontSize, Color color) {
-  Text* t = RunUi::Label(name, parent, anchor, at, size, "", fontSize, color, true, 5.0f, kOutline);
-  t->gameObject()->AddComponent<Animator>()->SetController(ScoreLineLooks::PopController());
-  t->gameObject()->SetActive(false);
-  return t;
-}
 
 // The corner icons of the special blocks, by WobuType - 2: the gift and the egg are the ones the
 // end of a run offers; the others stay empty.
@@ -109,43 +101,15 @@ void BuildScene(Scene&) {
   auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
   Ref<GameManager> gm = manager;
 
-  // Under the coins, its box ending where the top bar does.
-  Text* scoreText = RunUi::Label("ScoreText", ui, {0.5f, 1.0f}, {0, -(RunUi::kTopBarHeight - 75)}, {500, 150}, "0", 140,
-                                 Color::white(), true, 8.0f, kOutline);
-  scoreText->gameObject()->SetActive(false);
-  score->scoreText = scoreText;
-  Text* bonus = PopLabel(ui, "BonusScore", {0.5f, 1.0f}, {0, -292}, {300, 76}, 64, Color::FromHex("#FFD166"));
-  score->bonusScoreText = bonus;
-  score->bonusScoreAnimator = bonus->GetComponent<Animator>();
-
-  // Coins, top right, on the title screen and during the run.
-  Image* coinPanel = RunUi::Panel("PointPanel", ui, {1.0f, 1.0f}, {-140, -60}, {240, 76}, Color(0, 0, 0, 0.28f));
-  Image* coin = RunUi::Panel("Coin", coinPanel->transform(), {0.0f, 0.5f}, {40, 0}, {58, 58}, Color::white(), false);
-  coin->SetSprite(Resources::LoadSprite("UI/Icons/Coin"));
-  coin->preserveAspect = true;
-  auto* countUp = RunUi::LabelAs<TextWithCountUpInt>("PointText", coinPanel->transform(), {0.5f, 0.5f}, {24, 0},
-                                                     {160, 64}, "0", 44, Color::white(), true, 4.0f, kOutline,
-                                                     TextAnchor::MiddleRight);
-  auto* points = canvas->gameObject()->AddComponent<PointManager>();
-  points->panel = coinPanel->gameObject();
-  points->pointText = countUp;
-  Text* lineReward = PopLabel(coinPanel->transform(), "ScoreLineReward", {0.5f, 0.0f}, {0, -40}, {260, 60}, 44,
-                              Color::FromHex("#FFD166"));
+  // The score under the coins, with its pops; the coins, top right, on the title screen and
+  // during the run.
+  RunHud::ScoreDisplays(ui, *score);
+  PointManager* points = RunHud::Coins(ui, canvas->transform());
+  Text* lineReward = RunHud::PopLabel(points->panel->transform(), "ScoreLineReward", {0.5f, 0.0f}, {0, -40}, {260, 60},
+                                      44, RunHud::kGold);
   score->scoreLineEffectText = lineReward;
   score->scoreLineEffectArray.push_back(lineReward->gameObject());
-
-  Text* newBest = PopLabel(ui, "NewBest", {0.5f, 1.0f}, {0, -378}, {600, 86}, 64, Color::FromHex("#FF8FA3"));
-  newBest->SetText(RunWords::UI(10105, "New Best!"));
-  score->highScoreLineEffectUI = newBest->gameObject();
-
-  // The fever banner, on while the girl's fever look is.
-  Text* fever = RunUi::Label("FeverBanner", ui, {0.5f, 1.0f}, {0, -478}, {600, 110}, RunWords::UI(10108, "FEVER!"), 100,
-                             Color::FromHex("#FFE27A"), true, 8.0f, Color::FromHex("#D9480F"));
-  fever->gameObject()->SetActive(false);
-  girl->feverEffectArray.push_back(fever->gameObject());
-  // Fever's start: a warm flash over everything and a jolt of the camera.
-  auto* shake = camera->gameObject()->AddComponent<CameraShake>();
-  girl->feverEffectArray.push_back(FeverBurst::Build(ui, shake)->gameObject());
+  RunHud::FeverDisplays(ui, *girl, *camera);
 
   // The special block waiting for the end of the run, top left.
   Image* icon = RunUi::Panel("SpecialWobuIcon", ui, {0.0f, 1.0f}, {80, -60}, {90, 90}, Color::white(), false);
