@@ -1,11 +1,14 @@
 #include "app/SceneRegistry.h"
 
 #include "app/ArtGalleryScene.h"
+#include "app/CollectionPreviewScenes.h"
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
+#include "app/MainScreenPreviewScene.h"
 #include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
+#include "collection/CollectionScenes.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
@@ -26,10 +29,13 @@ void RegisterGameScenes(Engine& engine) {
   // layers (the screen registers them again for each engine a test makes).
   MainScene::Register(scenes, templates);
   MainScene::RegisterLayers();
+  RegisterCollectionScenes(scenes, templates);
   RegisterModeScenes(scenes);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
+  RegisterMainScreenPreviewScenes(scenes);
+  RegisterCollectionPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);
   RegisterWidgetPreviewScene(scenes);

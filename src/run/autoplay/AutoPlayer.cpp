@@ -123,7 +123,7 @@ bool AutoPlayer::PressButtonNamed(const std::string& name) {
   Canvas::ForceUpdateCanvases();
   for (Button* b : GameObject::FindObjectsOfType<Button>()) {
     if (b->gameObject()->name() != name || !b->isActiveAndEnabled()) continue;
-    const Vector3 p = b->transform()->position();
+    const Vector2 p = ScreenPointOf(*b);
     QueueTap(p.x, p.y);
     return true;
   }
@@ -161,7 +161,10 @@ void AutoPlayer::Quit() {
 void AutoPlayer::Update() {
   if (quit_) return;
   AnswerDialogs();
+  // A grant or an offer of the collection comes first, in every mode.
+  if (AnswerCollection()) return;
   if (modeDriver && modeDriver(*this)) return;
+  if (VisitGacha()) return;
   if (!GameManager::ExistsInstance()) return;
   GameManager& gm = *GameManager::Instance();
   if (gm.state == GameState::Waiting && !gm.isOpening) {
