@@ -1,5 +1,6 @@
 #include "modes/ModeScenes.h"
 
+#include "modes/ModeMainScreen.h"
 #include "modes/gravity/GravityScene.h"
 #include "modes/mission/MissionLockDialogManager.h"
 #include "modes/mission/MissionScene.h"
@@ -14,6 +15,7 @@ void RegisterModeScenes(SceneManager& scenes) {
   MissionSelectDialogManager::Register(scenes);
   MissionSkipDialogManager::Register(scenes);
   MissionLockDialogManager::Register(scenes);
+  RegisterModeMainScreen();
 }
 
 }  // namespace wobu

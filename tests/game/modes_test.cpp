@@ -11,7 +11,6 @@
 #include "modes/gravity/GravityPanel.h"
 #include "modes/gravity/GravityRewardPanel.h"
 #include "modes/gravity/GravityTowerRest.h"
-#include "modes/mission/MissionHooks.h"
 #include "run/controller/RunResultDisplay.h"
 #include "modes/mission/MissionManager.h"
 #include "modes/mission/MissionSelectDialogManager.h"
@@ -29,9 +28,7 @@ int DesignCount(const std::string& first, const std::string& second, const std::
 struct ModeFixture : RunFixture {
   ModeFixture() {
     RegisterModeScenes(h.engine().scenes());
-    MissionHooks::Reset();
   }
-  ~ModeFixture() { MissionHooks::Reset(); }
 
   GravityModeManager* EnterGravity() {
     TransitionManager::Instance()->LoadScene(GameScenes::Gravity);

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "collection/AvatarDataAssets.h"
+#include "collection/PetDataManager.h"
+#include "collection/catalogue/AvatarDataConditions.h"
 #include "core/BehaviourExtensions.h"
 #include "core/StringFormat.h"
 #include "data/Const.h"
 #include "data/GameDataManager.h"
-#include "data/SpreadsheetDataManager.h"
 #include "data/tables/AvatarData.h"
 #include "data/tables/PetData.h"
 #include "engine/object/GameObject.h"
@@ -20,16 +21,6 @@
 namespace wobu {
 namespace {
 
-std::shared_ptr<PetData> PetOf(const AvatarData& row) {
-  if (!SpreadsheetDataManager::ExistsInstance()) return nullptr;
-  try {
-    for (auto& pet : SpreadsheetDataManager::Instance()->GetBaseDataList<PetData>(Const::PetDataSheet))
-      if (pet && pet->avatarId == row.id) return pet;
-  } catch (const std::exception&) {
-  }
-  return nullptr;
-}
-
 bool Presented(const GameData& data, int id) {
   return std::find(data.avatarIdListShowed.begin(), data.avatarIdListShowed.end(), id) != data.avatarIdListShowed.end();
 }
@@ -37,34 +28,25 @@ bool Presented(const GameData& data, int id) {
 }  // namespace
 
 float GravityGameOverPanel::Progress(const AvatarData& row, const GameData& data) {
-  if (row.AcquisitionCondition() == AcquisitionCondition::GravityPlayCount) {
-    if (row.value <= 0) return 1.0f;
-    return std::clamp(static_cast<float>(data.gravityPlayCount) / static_cast<float>(row.value), 0.0f, 1.0f);
-  }
-  if (row.Category() == AvatarCategory::Pet) {
-    if (!HuvrenUtils::On(StaticOnlineParams::Pet)) return -1.0f;
-    auto pet = PetOf(row);
-    if (!pet || pet->getValue <= 0) return data.HasAvatar(row) ? 1.0f : 0.0f;
-    return std::clamp(static_cast<float>(data.gravityHighScore) / static_cast<float>(pet->getValue), 0.0f, 1.0f);
-  }
-  return data.HasAvatar(row) ? 1.0f : 0.0f;
+  // Pets have no gauge while pets are switched off.
+  if (row.Category() == AvatarCategory::Pet && !HuvrenUtils::On(StaticOnlineParams::Pet)) return -1.0f;
+  const float p = AvatarDataConditions::GetAcquisitionConditionProgress(row, data);
+  // A row without a count is reached or not.
+  if (p < 0.0f) return data.HasAvatar(row) ? 1.0f : 0.0f;
+  return std::min(p, 1.0f);
 }
 
 std::string GravityGameOverPanel::ProgressText(const AvatarData& row, const GameData& data) {
-  if (row.AcquisitionCondition() == AcquisitionCondition::GravityPlayCount)
-    return Format("{0}/{1}", std::min(data.gravityPlayCount, row.value), row.value);
-  if (auto pet = PetOf(row)) return Format("{0}/{1}", std::min(data.gravityHighScore, pet->getValue), pet->getValue);
-  return "";
+  return AvatarDataConditions::GetAcquisitionConditionProgressText(row, data);
 }
 
 std::string GravityGameOverPanel::ConditionText(const AvatarData& row) {
   if (row.AcquisitionCondition() == AcquisitionCondition::PetEgg) {
-    if (auto pet = PetOf(row))
+    if (auto pet = PetDataManager::Instance()->GetPetData(row))
       return Format(RunWords::Term(std::string("PetDetail/") + (pet->GetWay() == PetGetWay::Gravity ? "Gravity" : "Random")),
                     pet->getValue);
   }
-  const std::string word = RunWords::UI(AvatarData::AcquisitionConditionTextFormatId + row.acquisitionCondition, "{0}");
-  return Format(word, row.value);
+  return AvatarDataConditions::AcquisitionConditionText(row);
 }
 
 void GravityGameOverPanel::Init(int best) {

@@ -4,9 +4,74 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/scenes/TransitionManager.h"
+#include "framework/widgets/DialogKit.h"
+#include "framework/widgets/DialogStyle.h"
+#include "framework/widgets/PopIn.h"
+#include "run/controller/RunUi.h"
+#include "run/controller/RunWords.h"
 
 namespace wobu {
+namespace {
+
+// The guide's arrow is moved 15 units left of the real one; its face sits that much right
+// again, so it covers the real arrow exactly and the hint beside it has room.
+constexpr float kArrowShift = 15.0f;
+constexpr float kArrowDiameter = 84.0f;
+
+}  // namespace
+
+GravityModeGuide* GravityModeGuide::Build(RectTransform* overlay, Button* realArrow, Button* realStart) {
+  RectTransform* root = RunUi::Stretch("GravityModeGuide", overlay);
+  auto* guide = root->gameObject()->AddComponent<GravityModeGuide>();
+  Ref<GravityModeGuide> self = guide;
+  guide->realArrowButton = realArrow;
+  guide->realStartButton = realStart;
+  // The dim catches every tap but the guide's own buttons.
+  DialogKit::Backdrop(root, 0.6f);
+
+  RectTransform* panel = RunUi::Stretch("ArrowPanel", root);
+  guide->arrowPanel = panel->gameObject();
+  // A glow on the real arrow, the guide's own arrow on it.
+  Image* glow = RunUi::Panel("ArrowImage", panel, {0.5f, 0.5f}, {0, 0}, {kArrowDiameter * 1.6f, kArrowDiameter * 1.6f},
+                             Color(1.0f, 0.9f, 0.45f, 0.55f), false);
+  glow->SetSprite(RunUi::DiscSprite());
+  glow->gameObject()->AddComponent<PopIn>()->from = 0.4f;
+  guide->arrowImage = static_cast<RectTransform*>(glow->transform());
+  RectTransform* arrowSpot = RunUi::Rect("ArrowButtonSpot", panel, {0.5f, 0.5f}, {0, 0}, {kArrowDiameter, kArrowDiameter});
+  RectTransform* arrowFace = RunUi::Rect("Face", arrowSpot, {0.5f, 0.5f}, {kArrowShift, 0}, {kArrowDiameter, kArrowDiameter});
+  Button* arrow = DialogKit::MakeIconButton(arrowFace, "UI/Icons/Next", DialogStyle::kAccent, kArrowDiameter);
+  arrow->gameObject()->SetName("GuideArrowButton");
+  arrow->onClick.AddListener([self] {
+    if (self) self->ArrowOnClick();
+  });
+  guide->arrowButton = arrowSpot;
+  Text* hint = RunUi::Label("Hint", panel, {0.5f, 0.5f}, {0, -110}, {600, 140},
+                            RunWords::UI(10605, "Blocks fall! Keep your tower standing."), 40, Color::white(), true, 4.0f,
+                            Color(0.16f, 0.1f, 0.2f, 0.75f));
+  hint->resizeTextForBestFit = true;
+  hint->resizeTextMinSize = 24;
+  hint->resizeTextMaxSize = 40;
+
+  RectTransform* enterSpot = RunUi::Rect("EnterButtonSpot", root, {0.5f, 0.5f}, {0, 0}, {380, 140});
+  Button* enter = DialogKit::MakeButton(enterSpot, RunWords::UI(10602, "Play now"), DialogKit::ButtonStyle::Accent,
+                                        {380, 140}, "GuideEnterButton");
+  enter->onClick.AddListener([self] {
+    if (self) self->EnterOnClick();
+  });
+  guide->enterButton = enterSpot;
+
+  RectTransform* closeSpot = DialogKit::Place("CloseSpot", root, {1, 1}, {-24, -140}, {88, 88});
+  Button* close = DialogKit::MakeIconButton(closeSpot, "UI/Icons/Close", DialogStyle::kSecondary, 88);
+  close->gameObject()->SetName("GuideCloseButton");
+  close->onClick.AddListener([self] {
+    if (self) self->CloseOnClick();
+  });
+  root->gameObject()->SetActive(false);
+  return guide;
+}
 
 GravityModeGuide* GravityModeGuide::Find() {
   for (GravityModeGuide* g : GameObject::FindObjectsOfType<GravityModeGuide>(true)) return g;

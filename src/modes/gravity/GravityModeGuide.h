@@ -18,6 +18,9 @@ class GravityModeGuide : public Behaviour {
   Ref<RectTransform> arrowImage;
   Ref<GameObject> arrowPanel;
 
+  // Builds the guide, hidden, over the main screen (`overlay`), for the mode pager's arrow to the
+  // gravity page and the gravity page's start button.
+  static GravityModeGuide* Build(RectTransform* overlay, Button* realArrowButton, Button* realStartButton);
   // The guide of the current main screen, if it has one.
   static GravityModeGuide* Find();
 

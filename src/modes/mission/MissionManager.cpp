@@ -6,6 +6,8 @@
 
 #include "collection/AvatarDataAssets.h"
 #include "collection/BackgroundManager.h"
+#include "collection/dialogs/GetAvatarDialogManager.h"
+#include "collection/dialogs/GetBackgroundDialogManager.h"
 #include "core/BehaviourExtensions.h"
 #include "data/Const.h"
 #include "data/GameDataManager.h"
@@ -19,7 +21,6 @@
 #include "framework/scenes/TransitionManager.h"
 #include "modes/ModeRun.h"
 #include "modes/gravity/GravityManager.h"
-#include "modes/mission/MissionHooks.h"
 #include "modes/mission/MissionSelectDialogManager.h"
 #include "modes/mission/MissionSkipDialogManager.h"
 #include "run/camera/CameraPivot.h"
@@ -425,8 +426,9 @@ void MissionManager::ShowReward(const AvatarData& row, bool avatar) {
   Action closed = [self] {
     if (self) BehaviourExtensions::CallWaitForOneFrame(self.Get(), self->Self(&MissionManager::TransitionToMission));
   };
-  if (avatar) MissionHooks::ShowGetAvatarDialog(row, closed);
-  else MissionHooks::ShowGetBackgroundDialog(row, closed);
+  // The collection's grant dialogs: a mission's reward is the player's by its video.
+  if (avatar) GetAvatarDialogManager::ShowDialog(std::make_shared<AvatarData>(row), closed);
+  else GetBackgroundDialogManager::ShowDialog(std::make_shared<AvatarData>(row), closed);
 }
 
 void MissionManager::RecordRun(bool cleared) {

@@ -114,8 +114,9 @@ void GameManager::Start() {
   else PointManager::ownPoint = data.point;
   ShowBadges();
   if (scoreManager) {
-    if (data.highScore <= 0) scoreManager->HideHighScore();
-    else scoreManager->ShowHighScore(false);
+    const bool gravityPage = GravityPageShown();
+    if (data.highScore <= 0 && !gravityPage) scoreManager->HideHighScore();
+    else scoreManager->ShowHighScore(gravityPage);
   }
   ShowEventButtons(true);
   if (LanguageManager::ExistsInstance())
@@ -369,7 +370,13 @@ bool GameManager::TitleTapAllowed() const {
 
 void GameManager::TitleTap() {
   // The tap starts the run as the start button does; it is not also her first jump.
-  if (CheckTap() && TitleTapAllowed()) OnBeginJump();
+  if (!CheckTap() || !TitleTapAllowed()) return;
+  if (GravityPageShown()) OnTransitionGravity();
+  else OnBeginJump();
+}
+
+bool GameManager::GravityPageShown() {
+  return HuvrenUtils::GetInt(ModeValueKey, 0) == 1 && SceneGate::IsRegistered(GameScenes::Gravity);
 }
 
 // ---- Starting a run ----------------------------------------------------------------------------

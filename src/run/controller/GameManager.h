@@ -57,6 +57,9 @@ class GameManager : public SceneSingleton<GameManager> {
   static inline const std::string UseSlowDownKey = "UseSlowDown";
   // The gravity mode's flag of an unlock by video (its manager writes it).
   static inline const std::string GravityUnlockKey = "GravityModeManagerLock";
+  // The mode pager's page (0 classic, 1 gravity), in the plain key-value store; a tap on the
+  // open title starts the mode it shows.
+  static inline const std::string ModeValueKey = "Mode_Value";
   // Levels below the top from which tower blocks rest (the view shows about seven).
   static constexpr int kRestDepth = 10;
 
@@ -175,6 +178,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void ShowTitleImage();
   // The gravity mode is open: unlocked by its video, or a classic best of "GravityOpenScore".
   static bool GravityOpen();
+  // The mode pager shows the gravity page.
+  static bool GravityPageShown();
   // A tap on the open title screen (or Space) starts the run, when nothing else has the screen.
   bool TitleTapAllowed() const;
 
