@@ -19,7 +19,7 @@ GravityLockPanel* GravityLockPanel::Build() {
   DialogFrame f = DialogKit::BuildDialog("GravityLockPanel", DialogStyle::kDialogOrder, {620, 560});
   auto* panel = f.root->AddComponent<GravityLockPanel>();
   Ref<GravityLockPanel> self = panel;
-  DialogKit::IconBadge(f.panel, "UI/Icons/Warning", DialogStyle::kAccent);
+  DialogKit::IconBadge(f.panel, "UI/Icons/Lock", DialogStyle::kAccent);
   DialogKit::Title(f.panel, RunWords::UI(10006, "Gravity"), 90);
   panel->desText = DialogKit::Body(f.panel, "", 175, 170);
   RectTransform* row = DialogKit::ButtonRow(f.panel);

@@ -91,7 +91,19 @@ void GravityModeGuide::Show() {
     if (arrowImage) arrowImage->SetPosition(at);
   }
   if (enterButton) enterButton->gameObject()->SetActive(false);
+  if (!gameObject()->activeSelf()) {
+    backEntry_ = BackEntry();
+    Ref<GravityModeGuide> self = this;
+    backEntry_.Push(this, [self] {
+      if (self) self->CloseOnClick();
+    });
+  }
   gameObject()->SetActive(true);
+}
+
+void GravityModeGuide::Hide() {
+  backEntry_.Spend();
+  gameObject()->SetActive(false);
 }
 
 void GravityModeGuide::ArrowOnClick() {
@@ -104,10 +116,10 @@ void GravityModeGuide::ArrowOnClick() {
 }
 
 void GravityModeGuide::EnterOnClick() {
-  gameObject()->SetActive(false);
+  Hide();
   if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Gravity);
 }
 
-void GravityModeGuide::CloseOnClick() { gameObject()->SetActive(false); }
+void GravityModeGuide::CloseOnClick() { Hide(); }
 
 }  // namespace wobu

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "framework/input/BackEntry.h"
 
 namespace wobu {
 
@@ -28,6 +29,10 @@ class GravityModeGuide : public Behaviour {
   void ArrowOnClick();
   void EnterOnClick();
   void CloseOnClick();
+
+ private:
+  void Hide();
+  BackEntry backEntry_;
 };
 
 }  // namespace wobu

@@ -2,6 +2,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "framework/input/BackEntry.h"
 
 namespace wobu {
 
@@ -28,10 +29,23 @@ class GravityPopUp : public Behaviour {
   }
 
  protected:
-  void SetShown(bool shown) { gameObject()->SetActive(shown); }
+  // While shown, the back key closes it as its close button does.
+  void SetShown(bool shown) {
+    if (shown && !IsShown()) {
+      backEntry_ = BackEntry();
+      Ref<T> self = static_cast<T*>(this);
+      backEntry_.Push(this, [self] {
+        if (self) self->CloseOnClick();
+      });
+    } else if (!shown) {
+      backEntry_.Spend();
+    }
+    gameObject()->SetActive(shown);
+  }
 
  private:
   static inline Ref<T> instance_;
+  BackEntry backEntry_;
 };
 
 }  // namespace wobu
