@@ -8,7 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/scenes/TransitionManager.h"
+#include "modes/ModeContrl.h"
+#include "modes/gravity/GravityLockPanel.h"
+#include "modes/gravity/GravityModeGuide.h"
 #include "modes/gravity/GravityModeManager.h"
+#include "modes/gravity/GravityPanel.h"
+#include "modes/gravity/GravityRewardPanel.h"
 #include "modes/mission/MissionManager.h"
 #include "modes/mission/MissionSelectDialogManager.h"
 #include "modes/mission/MissionSkipDialogManager.h"
@@ -82,12 +87,43 @@ bool DriveMission(AutoPlayer& player, MissionManager& mm) {
   return true;
 }
 
+// The gravity pop-ups of the title screen, answered as a player would: the announcement and the
+// guide closed, the coin reward taken; the lock panel's video watched when the player is here for
+// the gravity mode (without a video it is a tool and goes in anyway), closed otherwise.
+bool AnswerGravityPopUps(AutoPlayer& player) {
+  const bool forGravity = target.mode == "gravity";
+  if (GravityLockPanel* lock = GravityLockPanel::Exists() ? GravityLockPanel::Current() : nullptr; lock && lock->IsShown()) {
+    if (!Waited(player)) return true;
+    if (forGravity && lock->videoButton && lock->videoButton->activeSelf()) {
+      lock->VideoButtonOnClick();
+      return true;
+    }
+    lock->CloseOnClick();
+    if (forGravity && TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Gravity);
+    return true;
+  }
+  if (GravityPanel* open = GravityPanel::Exists() ? GravityPanel::Current() : nullptr; open && open->IsShown()) {
+    if (Waited(player)) open->CloseOnClick();
+    return true;
+  }
+  if (GravityRewardPanel* reward = GravityRewardPanel::Exists() ? GravityRewardPanel::Current() : nullptr;
+      reward && reward->IsShown()) {
+    if (Waited(player)) reward->CloseOnClick();
+    return true;
+  }
+  if (GravityModeGuide* guide = GravityModeGuide::Find(); guide && guide->gameObject()->activeSelf()) {
+    if (Waited(player)) guide->CloseOnClick();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ModeAutoPlay::Install(const std::string& mode, int mission, int stage) {
   target = Target{mode, mission, stage, -1.0};
   AutoPlayer::mode = mode;
-  AutoPlayer::modeDriver = mode == "classic" ? nullptr : std::function<bool(AutoPlayer&)>(&ModeAutoPlay::Drive);
+  AutoPlayer::modeDriver = &ModeAutoPlay::Drive;
 }
 
 void ModeAutoPlay::Uninstall() {
@@ -102,9 +138,19 @@ bool ModeAutoPlay::Drive(AutoPlayer& player) {
     return true;
   }
   if (MissionManager::ExistsInstance()) return DriveMission(player, *MissionManager::Instance());
-  if (!GameManager::ExistsInstance()) return true;
+  const bool classic = target.mode == "classic";
+  if (!GameManager::ExistsInstance()) return !classic;
   GameManager& title = *GameManager::Instance();
-  if (title.state != GameState::Waiting || title.isOpening) return true;
+  if (title.state != GameState::Waiting || title.isOpening) return !classic;
+  if (AnswerGravityPopUps(player)) return true;
+  // The mode pager shows the mode to play (the screen opens on the one played last).
+  ModeContrl* pager = ModeContrl::Find();
+  const int page = target.mode == "gravity" ? 1 : 0;
+  if (pager && pager->Page() != page && target.mode != "mission") {
+    if (Waited(player)) page == 1 ? pager->OnGravity() : pager->OnClassic();
+    return true;
+  }
+  if (classic) return false;
   if (RunsDone(player) && target.mode == "gravity") {
     player.Quit();
     return true;

@@ -5,7 +5,12 @@
 #include "RunFixture.h"
 #include "data/tables/MissionData.h"
 #include "engine/storage/EncryptedKeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "modes/ModeContrl.h"
 #include "modes/ModeScenes.h"
+#include "modes/gravity/GravityModeGuide.h"
 #include "modes/gravity/GravityGameOverPanel.h"
 #include "modes/gravity/GravityModeManager.h"
 #include "modes/gravity/GravityPanel.h"
@@ -109,6 +114,56 @@ TEST(GravityPops, TheCoinRewardIsPaidOnce) {
   panel->Init(0);
   panel->UpdateAchievementUI(3);
   EXPECT_EQ(GravityModeManager::rewardCoinFlg(), 2);
+}
+
+// The main screen's way into the mode: the announcement once the best reaches the mode, its
+// guide over the mode pager's arrow and then over the gravity start, and the page kept for the
+// next visit.
+TEST(ModePager, TheAnnouncementsGuideWalksToTheGravityStartAndThePageIsKept) {
+  ModeFixture f;
+  // The screen again, now with the mode pager the mode scenes bring.
+  TransitionManager::Instance()->LoadScene(GameScenes::Main);
+  f.h.Frames(8);
+  GameManager* gm = GameManager::Instance();
+  ModeContrl* pager = ModeContrl::Find();
+  ASSERT_TRUE(pager);
+  EXPECT_EQ(pager->Page(), 0);
+  EXPECT_EQ(ModeContrl::ModeValue(), ModeContrl::Mode::Classic);
+
+  GameDataManager::GameData().highScore = 80;
+  GameDataManager::GameData().gravityHighScore = 37;
+  ASSERT_TRUE(gm->CheckPop());
+  EXPECT_TRUE(GravityPanel::Instance()->IsShown());
+  GravityPanel::Instance()->EnterOnClick();
+  EXPECT_FALSE(GravityPanel::Instance()->IsShown());
+  GravityModeGuide* guide = GravityModeGuide::Find();
+  ASSERT_TRUE(guide);
+  EXPECT_TRUE(guide->gameObject()->activeSelf());
+  EXPECT_FALSE(guide->enterButton->gameObject()->activeSelf());
+  guide->ArrowOnClick();
+  EXPECT_EQ(pager->Page(), 1);
+  EXPECT_EQ(ModeContrl::ModeValue(), ModeContrl::Mode::Gravity);
+  ASSERT_TRUE(guide->enterButton->gameObject()->activeSelf());
+  const Vector3 enterAt = guide->enterButton->position();
+  const Vector3 startAt = pager->gravityStartButton->transform()->position();
+  EXPECT_NEAR(enterAt.x, startAt.x, 0.5f);
+  EXPECT_NEAR(enterAt.y, startAt.y, 0.5f);
+  // Shown once: the next visit's check has nothing.
+  EXPECT_FALSE(gm->CheckPop());
+  guide->EnterOnClick();
+  f.h.Frames(8);
+  ASSERT_TRUE(GravityModeManager::ExistsInstance());
+
+  TransitionManager::Instance()->LoadScene(GameScenes::Main);
+  f.h.Frames(8);
+  pager = ModeContrl::Find();
+  ASSERT_TRUE(pager);
+  EXPECT_EQ(pager->Page(), 1) << "the screen opens on the mode played last";
+  ASSERT_TRUE(GameManager::Instance()->scoreManager->gravityHighScoreText);
+  EXPECT_EQ(GameManager::Instance()->scoreManager->gravityHighScoreText->text(), "37");
+  EXPECT_TRUE(GameManager::Instance()->scoreManager->gravityHighScoreText->gameObject()->activeInHierarchy());
+  pager->OnClassic();
+  EXPECT_EQ(ModeContrl::ModeValue(), ModeContrl::Mode::Classic);
 }
 
 TEST(GravityRun, RevivesFollowTheirCountScoreAndVideo) {
