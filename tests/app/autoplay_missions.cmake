@@ -1,6 +1,6 @@
 # The built-in player clears every stage of every mission of the shipped tables (a few attempts
 # each, from a fresh data folder), and the middle and last stages pay their rewards into the
-# record. Run by CTest with -DWOBU=<game> -DDATA=<wobu-data> -DTABLES=<DecryptData> -DOUT=<scratch>.
+# record (the reward is the player's by the grant dialog's video, which the player watches). Run by CTest with -DWOBU=<game> -DDATA=<wobu-data> -DTABLES=<DecryptData> -DOUT=<scratch>.
 file(REMOVE_RECURSE "${OUT}")
 file(READ "${TABLES}/MissionData.json" missions)
 string(JSON count LENGTH "${missions}")
@@ -33,7 +33,7 @@ foreach(m RANGE ${last})
   foreach(s RANGE 1 ${stages})
     set(dir "${OUT}/m${id}-s${s}")
     execute_process(
-      COMMAND "${WOBU}" --headless --no-render --autoplay --mode mission --mission ${id} --stage ${s} --runs 3
+      COMMAND "${WOBU}" --headless --no-render --autoplay --autoplay-accept --mode mission --mission ${id} --stage ${s} --runs 3
               --seed 7 --summary --data-dir "${dir}"
       OUTPUT_VARIABLE summary RESULT_VARIABLE status ERROR_QUIET)
     if(NOT status EQUAL 0)
