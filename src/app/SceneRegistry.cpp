@@ -6,6 +6,7 @@
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
 #include "app/MainScreenPreviewScene.h"
+#include "app/ModePreviewScenes.h"
 #include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
 #include "collection/CollectionScenes.h"
@@ -36,6 +37,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterDialogPreviewScenes(scenes);
   RegisterMainScreenPreviewScenes(scenes);
   RegisterCollectionPreviewScenes(scenes);
+  RegisterModePreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);
   RegisterWidgetPreviewScene(scenes);

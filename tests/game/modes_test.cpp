@@ -166,6 +166,24 @@ TEST(ModePager, TheAnnouncementsGuideWalksToTheGravityStartAndThePageIsKept) {
   EXPECT_EQ(ModeContrl::ModeValue(), ModeContrl::Mode::Classic);
 }
 
+// A tower that gives way under her takes her down with it: once she is well below the block she
+// last stood on, the run ends as on a miss (before, she fell for ever and the run never ended).
+TEST(GravityRun, FallingWithTheTowerIsAMiss) {
+  ModeFixture f;
+  HuvrenAdManager::Instance().SetMode(AdMode::NoReady);
+  GravityModeManager* gm = f.EnterGravity();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_EQ(gm->state, GameState::Jumping);
+  const float size = gm->wobuManager->WobuSize();
+  // Beside the tower, clear of every block: a little below her block is not yet a fall.
+  gm->girl->transform()->SetPosition({6.0f, gm->lastLandedHeight - size, 0.0f});
+  f.h.Frames(2);
+  EXPECT_EQ(gm->state, GameState::Jumping);
+  gm->girl->transform()->SetPosition({6.0f, gm->lastLandedHeight - size * 2.0f, 0.0f});
+  f.h.Frames(2);
+  EXPECT_EQ(gm->state, GameState::Result);
+}
+
 TEST(GravityRun, RevivesFollowTheirCountScoreAndVideo) {
   struct Case {
     const char* what;

@@ -156,8 +156,18 @@ void GravityModeManager::Update() {
 }
 
 void GravityModeManager::FixedUpdate() {
+  CheckFallenGirl();
   RetireFallenBlocks();
   if (wobuManager) towerRest_.Step(*wobuManager, Time::fixedDeltaTime());
+}
+
+void GravityModeManager::CheckFallenGirl() {
+  if (state != GameState::Jumping || !girl || !wobuManager || !girl->_rigidbody || !girl->_rigidbody->simulated()) return;
+  // The tower gave way under her: she falls past the block she stood on, which is a miss as a
+  // block's knock is (without this she would fall for ever and the run never end).
+  const Vector3 at = girl->transform()->position();
+  if (at.y >= lastLandedHeight - wobuManager->WobuSize() * kFallenGirlDepth) return;
+  girl->HitWobu({at.x, at.y}, at.x);
 }
 
 void GravityModeManager::RetireFallenBlocks() {

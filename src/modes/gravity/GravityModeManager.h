@@ -38,6 +38,8 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   static inline const std::string RevivePlace = "Gravity_revive";
   // Blocks that fell this far below the table leave the physics (they are out of sight).
   static constexpr float kFallenDepth = -30.0f;
+  // Block heights below her last landing at which the girl has fallen with her tower.
+  static constexpr float kFallenGirlDepth = 1.5f;
   // The physics solver's passes on this screen.
   static constexpr int kVelocityIterations = 16;
   static constexpr int kPositionIterations = 6;
@@ -117,6 +119,7 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   void SkipResultWait();
   void TransitionToMain();
   void RetireFallenBlocks();
+  void CheckFallenGirl();
   Action Self(void (GravityModeManager::*method)());
 
   GravityTowerRest towerRest_;
