@@ -126,6 +126,11 @@ void RegisterModePreviewScenes(SceneManager& scenes) {
   });
   scenes.Register("MissionLockDialogPreview", [](Scene&) { OverTitle([] { MissionLockDialogManager::ShowDialog(); }); });
   scenes.Register("GravityTopplePreview", [](Scene&) { ToGravity(); });
+  scenes.Register("MissionSelectPreview", [](Scene&) {
+    OverTitle([] {
+      if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Mission);
+    });
+  });
   scenes.Register("MissionSkipDialogPreview", [](Scene&) {
     OverTitle([] {
       if (!TransitionManager::ExistsInstance()) return;

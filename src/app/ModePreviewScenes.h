@@ -10,7 +10,8 @@ class SceneManager;
 // unlock by video), "GravityRewardPanelPreview", "MissionLockDialogPreview"; the gravity run
 // "GravityTopplePreview": a tower built leaning, a block further out each level, until it
 // falls with the girl, and the run ends on the game-over panel (shoot it at several frames for
-// the sequence; with --ads noready no revive is offered); "MissionSkipDialogPreview": the first
+// the sequence; with --ads noready no revive is offered); "MissionSelectPreview": the mission
+// screen with its select dialog; "MissionSkipDialogPreview": the first
 // stage of the first mission a few seconds in, then the skip offer over it.
 void RegisterModePreviewScenes(SceneManager& scenes);
 

@@ -21,7 +21,7 @@ GravityLockPanel* GravityLockPanel::Build() {
   Ref<GravityLockPanel> self = panel;
   DialogKit::IconBadge(f.panel, "UI/Icons/Lock", DialogStyle::kAccent);
   DialogKit::Title(f.panel, RunWords::UI(10006, "Gravity"), 90);
-  panel->desText = DialogKit::Body(f.panel, "", 175, 170);
+  panel->desText = DialogKit::Body(f.panel, "", 175, 170, 30);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Button* close = DialogKit::MakeButton(row, RunWords::UI(10314, "Close"), DialogKit::ButtonStyle::Secondary,
                                         {260, 104}, "CloseButton");

@@ -20,6 +20,8 @@ namespace {
 // again, so it covers the real arrow exactly and the hint beside it has room.
 constexpr float kArrowShift = 15.0f;
 constexpr float kArrowDiameter = 84.0f;
+// The title's start button sits this far above the middle of the screen.
+constexpr float kStartFromMiddle = 129.0f;
 
 }  // namespace
 
@@ -48,9 +50,11 @@ GravityModeGuide* GravityModeGuide::Build(RectTransform* overlay, Button* realAr
     if (self) self->ArrowOnClick();
   });
   guide->arrowButton = arrowSpot;
-  Text* hint = RunUi::Label("Hint", panel, {0.5f, 0.5f}, {0, -110}, {600, 140},
-                            RunWords::UI(10605, "Blocks fall! Keep your tower standing."), 40, Color::white(), true, 4.0f,
-                            Color(0.16f, 0.1f, 0.2f, 0.75f));
+  // What the mode is, on a plate over the classic start (which this step does not need).
+  Image* plate = RunUi::Panel("HintPlate", panel, {0.5f, 0.5f}, {0, kStartFromMiddle}, {600, 170},
+                              Color(0.16f, 0.1f, 0.3f, 0.92f));
+  Text* hint = RunUi::Label("Hint", plate->transform(), {0.5f, 0.5f}, {0, 0}, {540, 140},
+                            RunWords::UI(10605, "Blocks fall! Keep your tower standing."), 40, Color::white(), true);
   hint->resizeTextForBestFit = true;
   hint->resizeTextMinSize = 24;
   hint->resizeTextMaxSize = 40;
@@ -63,7 +67,8 @@ GravityModeGuide* GravityModeGuide::Build(RectTransform* overlay, Button* realAr
   });
   guide->enterButton = enterSpot;
 
-  RectTransform* closeSpot = DialogKit::Place("CloseSpot", root, {1, 1}, {-24, -140}, {88, 88});
+  // Out of the way of the title and the arrow: the corner above the banner.
+  RectTransform* closeSpot = DialogKit::Place("CloseSpot", root, {1, 0}, {-30, 150}, {88, 88});
   Button* close = DialogKit::MakeIconButton(closeSpot, "UI/Icons/Close", DialogStyle::kSecondary, 88);
   close->gameObject()->SetName("GuideCloseButton");
   close->onClick.AddListener([self] {

@@ -2,7 +2,10 @@
 
 #include "core/StringFormat.h"
 #include "data/GameDataManager.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
@@ -17,8 +20,17 @@ GravityRewardPanel* GravityRewardPanel::Build() {
   Ref<GravityRewardPanel> self = panel;
   DialogKit::IconBadge(f.panel, "UI/Icons/Trophy", DialogStyle::kAccent);
   DialogKit::Title(f.panel, RunWords::UI(10503, "Reward"), 90);
-  DialogKit::Body(f.panel, RunWords::UI(10604, "Reward: 1000 coins!"),
-                  175, 170);
+  // The coins themselves, big, over the words.
+  RectTransform* coins = DialogKit::Place("Coins", f.panel, {0.5f, 1}, {0, -190}, {360, 110});
+  RectTransform* coinSpot = DialogKit::Place("Coin", coins, {0, 0.5f}, {10, 0}, {100, 100});
+  Image* coin = coinSpot->gameObject()->AddComponent<Image>();
+  coin->SetSprite(Resources::LoadSprite("UI/Icons/Coin"));
+  coin->preserveAspect = true;
+  coin->raycastTarget = false;
+  RectTransform* amount = DialogKit::Place("Amount", coins, {1, 0.5f}, {0, 0}, {240, 110});
+  DialogKit::Label(amount, "+" + std::to_string(kRewardCoins), 72, DialogStyle::kAccent, TextAnchor::MiddleLeft,
+                   FontFace::Bold);
+  DialogKit::Body(f.panel, RunWords::UI(10604, "Reward: 1000 coins!"), 310, 170);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Button* ok = DialogKit::MakeButton(row, RunWords::UI(10117, "OK"), DialogKit::ButtonStyle::Primary, {260, 104},
                                      "CloseButton");

@@ -22,7 +22,7 @@ void BuildScene(Scene&) {
   auto* manager = f.root->AddComponent<MissionLockDialogManager>();
   manager->dialogAnimator = f.animator;
   Ref<MissionLockDialogManager> self = manager;
-  DialogKit::IconBadge(f.panel, "UI/Icons/Warning", DialogStyle::kAccent);
+  DialogKit::IconBadge(f.panel, "UI/Icons/Lock", DialogStyle::kAccent);
   DialogKit::Title(f.panel, RunWords::UI(10007, "Mission"), 90);
   DialogKit::Body(f.panel,
                   Format(RunWords::UI(10504, "Missions open at best score {0}."),
