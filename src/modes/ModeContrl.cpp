@@ -43,6 +43,7 @@ constexpr int kLockHintId = 10015;
 constexpr float kModePageWidth = 480.0f;
 constexpr float kModePageHeight = 120.0f;
 constexpr float kBestRowHeight = 72.0f;
+constexpr float kLift = 14.0f;
 constexpr float kArrowDiameter = 84.0f;
 constexpr float kArrowX = kModePageWidth * 0.5f + kArrowDiameter * 0.5f + 8.0f;
 
@@ -135,8 +136,8 @@ ModeContrl* ModeContrl::Build(MainScreenContext& context) {
   // ---- The mode pages: classic (the title's best row), gravity ----
   RectTransform* classicPage = context.modePage;
   const Vector2 bestAt = classicPage->anchoredPosition();
-  // The best row stays where it was; the mode's name goes under it.
-  const Vector2 modeAt = {bestAt.x, bestAt.y + kBestRowHeight * 0.5f - kModePageHeight * 0.5f};
+  // The best row a little above where it was; the mode's name goes under it, clear of the start.
+  const Vector2 modeAt = {bestAt.x, bestAt.y + kLift + kBestRowHeight * 0.5f - kModePageHeight * 0.5f};
   OnlyPageScrollRect* modePager = Wrap(classicPage, "ModePager", {kModePageWidth, kModePageHeight}, modeAt);
   if (Transform* best = classicPage->Find("HighScore")) {
     auto* row = static_cast<RectTransform*>(best);

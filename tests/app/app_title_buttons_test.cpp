@@ -160,20 +160,20 @@ TEST(AppTitleButtonsTest, TheArrowLeadsToTheGravityStartAndBack) {
   test::TempDir dir(false);
   ShownButton arrow, start, back;
   {
-    Game look(dir.File("look"), {{kTapFrame, 665, 404}});
+    Game look(dir.File("look"), {{kTapFrame, 665, 390}});
     for (const ShownButton& b : TitleButtons()) {
       if (b.name == "GravityStartButton") start = b;
       if (b.name == "ModePrevButton") back = b;
       if (b.name == "ModeNextButton") arrow = b;
     }
     ASSERT_TRUE(ModeContrl::Find());
-    EXPECT_EQ(ModeContrl::Find()->Page(), 1) << "the arrow at 665,404 did not turn to the gravity page";
+    EXPECT_EQ(ModeContrl::Find()->Page(), 1) << "the arrow at 665,390 did not turn to the gravity page";
   }
   ASSERT_FALSE(start.name.empty()) << "no gravity start on the gravity page";
   ASSERT_FALSE(back.name.empty()) << "no arrow back on the gravity page";
   EXPECT_TRUE(arrow.name.empty()) << "the arrow to the gravity page still shows on it";
   {
-    Game game(dir.File("start"), {{kTapFrame, 665, 404}, {kTapFrame + 20, start.x, start.y}});
+    Game game(dir.File("start"), {{kTapFrame, 665, 390}, {kTapFrame + 20, start.x, start.y}});
     EXPECT_TRUE(GravityLockPanel::Exists() && GravityLockPanel::Current()->IsShown());
   }
   {
