@@ -184,6 +184,29 @@ TEST(GravityRun, FallingWithTheTowerIsAMiss) {
   EXPECT_EQ(gm->state, GameState::Result);
 }
 
+// The ten-plays avatar is granted and presented on the main screen after the tenth run, so the
+// next game-over panel already shows the following row; the coins still fall due then.
+TEST(GravityPops, TheCoinsFallDueOnceTheTenPlaysAvatarIsOwned) {
+  ModeFixture f;
+  GameData& data = GameDataManager::GameData();
+  data.gravityPlayCount = 10;
+  auto row = AvatarDataAssets::Find(GravityGameOverPanel::play10TimeRewardAvatarId);
+  ASSERT_TRUE(row);
+  GameObject* go = GameObject::Create("Panel");
+  auto* panel = go->AddComponent<GravityGameOverPanel>();
+  panel->Init(0);
+  panel->UpdateAchievementUI(3);
+  EXPECT_EQ(GravityModeManager::rewardCoinFlg(), 0) << "not owned yet: nothing due";
+  data.AddAvatar(*row);
+  data.AddShowAvatar(*row);
+  data.gravityPlayCount = 11;
+  panel->Init(0);
+  EXPECT_NE(panel->currentId, GravityGameOverPanel::play10TimeRewardAvatarId);
+  panel->UpdateAchievementUI(3);
+  EXPECT_EQ(GravityModeManager::rewardCoinFlg(), 1);
+  EXPECT_TRUE(GravityModeManager::CheckRewardCoinPop());
+}
+
 TEST(GravityRun, RevivesFollowTheirCountScoreAndVideo) {
   struct Case {
     const char* what;

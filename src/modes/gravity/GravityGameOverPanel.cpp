@@ -96,10 +96,14 @@ void GravityGameOverPanel::UpdateAchievementUI(int currentScore) {
   } else if (rewardObject) {
     rewardObject->SetActive(false);
   }
-  // Due once: a reward already paid (2) is never due again.
-  if (currentId == play10TimeRewardAvatarId && currentRow && data.HasAvatar(*currentRow) &&
-      GravityModeManager::rewardCoinFlg() == 0)
-    GravityModeManager::SetRewardCoinFlg(1);
+  // The coins are due once the player owns the ten-plays avatar, whichever row the panel shows:
+  // that avatar is granted on the main screen after the tenth run and presented there, so the
+  // panel has moved on to the next row by the time it is owned. Due once: a reward already
+  // paid (2) is never due again.
+  if (GravityModeManager::rewardCoinFlg() == 0) {
+    auto tenPlays = AvatarDataAssets::Find(play10TimeRewardAvatarId);
+    if (tenPlays && data.HasAvatar(*tenPlays)) GravityModeManager::SetRewardCoinFlg(1);
+  }
   if (currentScore > highScore) {
     if (effectObject) effectObject->SetActive(true);
     if (newHighScoreText) {
