@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "modes/ModeContrl.h"
 #include "modes/ModeScenes.h"
+#include "modes/gravity/GravityLockPanel.h"
 #include "modes/gravity/GravityModeGuide.h"
 #include "modes/gravity/GravityGameOverPanel.h"
 #include "modes/gravity/GravityModeManager.h"
@@ -164,6 +165,30 @@ TEST(ModePager, TheAnnouncementsGuideWalksToTheGravityStartAndThePageIsKept) {
   EXPECT_TRUE(GameManager::Instance()->scoreManager->gravityHighScoreText->gameObject()->activeInHierarchy());
   pager->OnClassic();
   EXPECT_EQ(ModeContrl::ModeValue(), ModeContrl::Mode::Classic);
+}
+
+// A tap on the open title starts the mode the pager shows: the gravity page's goes to the
+// gravity mode (its lock panel while it is closed), never into a classic run.
+TEST(ModePager, ATapOnTheOpenTitleStartsTheModeShown) {
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "closed");
+    ModeFixture f;
+    TransitionManager::Instance()->LoadScene(GameScenes::Main);
+    f.h.Frames(8);
+    ModeContrl* pager = ModeContrl::Find();
+    ASSERT_TRUE(pager);
+    pager->OnGravity();
+    GameDataManager::GameData().highScore = open ? 80 : 10;
+    GravityModeManager::SetGravityFinishMissionPop(1);
+    f.h.Tap({375, 1000});
+    f.h.Frames(open ? 8 : 2);
+    if (open) {
+      EXPECT_TRUE(GravityModeManager::ExistsInstance());
+    } else {
+      EXPECT_EQ(GameManager::Instance()->state, GameState::Waiting);
+      EXPECT_TRUE(GravityLockPanel::Exists() && GravityLockPanel::Current()->IsShown());
+    }
+  }
 }
 
 // A tower that gives way under her takes her down with it: once she is well below the block she
