@@ -4,9 +4,11 @@
 #include "data/GameDataManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -165,6 +167,12 @@ ModeContrl* ModeContrl::Build(MainScreenContext& context) {
   start->onClick.AddListener([manager] {
     if (manager) manager->OnTransitionGravity();
   });
+  // A padlock at the button's end while the mode is closed.
+  RectTransform* lockSpot = DialogKit::Place("Lock", startSpot, {1, 0.5f}, {-34, 6}, {60, 60});
+  Image* lock = lockSpot->gameObject()->AddComponent<Image>();
+  lock->SetSprite(Resources::LoadSprite("UI/Icons/Lock"));
+  lock->preserveAspect = true;
+  lock->raycastTarget = false;
   Text* hint = RunUi::Label("Hint", gravityStart, {0.5f, 1}, {0, -222}, {600, 60}, "", 34, Color::white(), true, 3.0f,
                             kOutline);
   hint->resizeTextForBestFit = true;
@@ -178,6 +186,7 @@ ModeContrl* ModeContrl::Build(MainScreenContext& context) {
   contrl->classicButton = prev;
   contrl->gravityHint = hint;
   contrl->gravityStartButton = start;
+  contrl->gravityLock = lockSpot->gameObject();
   contrl->scoreManager = gm ? gm->scoreManager : Ref<ScoreManager>();
   if (contrl->scoreManager) contrl->scoreManager->gravityHighScoreText = gravityBest;
   gravityBest->SetText(std::to_string(GameDataManager::GameData().gravityHighScore));
@@ -234,6 +243,7 @@ void ModeContrl::OnPageChanged(int page) {
   }
   if (!gravity) return;
   const bool open = GravityModeManager::IsOpen();
+  if (gravityLock) gravityLock->SetActive(!open);
   if (gravityHint) {
     const int score = HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::GravityOpenScore);
     gravityHint->SetText(open ? RunWords::UI(kGravityHintId, "Blocks fall! Keep your tower standing.")

@@ -28,6 +28,7 @@ class ModeContrl : public Behaviour {
   OnlyPageScrollRect* startPager = nullptr;
   Ref<Text> gravityHint;
   Ref<Button> gravityStartButton;
+  Ref<GameObject> gravityLock;
 
   // Wraps the context's mode page and start page into the two pagers, with the gravity pages
   // beside them, the arrows and the gravity guide; nothing when the gravity screen is missing.
