@@ -309,7 +309,12 @@ std::string AutoPlayer::SummaryJson() {
   out["mode"] = mode;
   nlohmann::json list = nlohmann::json::array();
   for (const RunRecord& r : GameManager::runHistory) {
-    nlohmann::json run = {{"mode", r.mode}, {"score", r.score}, {"landed", r.landed}, {"coinsGained", r.coinsGained}};
+    nlohmann::json run = {{"mode", r.mode},
+                          {"score", r.score},
+                          {"landed", r.landed},
+                          {"coinsGained", r.coinsGained},
+                          {"seconds", std::round(r.seconds * 1000.0) / 1000.0},
+                          {"gachaCount", r.gachaCount}};
     if (r.mode == "mission") {
       run["mission"] = r.mission;
       run["stage"] = r.stage;

@@ -427,6 +427,7 @@ void GameManager::OnBeginJump() {
   if (n == 9) HuvrenAnalyticsManager::LogEventToken("");
   startFrame_ = Time::frameCount();
   runStartPoint_ = PointManager::ownPoint;
+  runStartSeconds_ = runEndSeconds_ = Time::realtimeSinceStartupAsDouble();
   ChangeState(GameState::Jumping);
 }
 
@@ -649,6 +650,7 @@ void GameManager::ResetCombo() {
 }
 
 void GameManager::JumpFailed() {
+  runEndSeconds_ = Time::realtimeSinceStartupAsDouble();
   TimeManager::Instance()->Reset();
   if (wobuManager) wobuManager->HitWobu();
   ResetCombo();
@@ -922,7 +924,8 @@ void GameManager::TransitionToMain() {
   data.totalScore += score;
   RunHooks::SkinEventAddScore(score);
   ApplyRandomWear();
-  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, RunCoinsGained()});
+  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, RunCoinsGained(),
+                        runEndSeconds_ - runStartSeconds_, data.gachaCount});
   if (CheckSlowDownOver()) {
     SlowDownView::ShowPanel2();
     return;
