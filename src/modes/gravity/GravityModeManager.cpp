@@ -199,6 +199,9 @@ void GravityModeManager::ChangeState(GameState next) {
         if (go) go->SetActive(false);
       if (girl) {
         lastLandedHeight = girl->transform()->position().y;
+        // The mode's blocks come in higher than the classic ones (they drop onto a tower that
+        // settles): her jump keeps the power the mode was built for.
+        girl->defaultJumpPower = kGirlJumpPower;
         girl->Begin(Self(&GravityModeManager::LandingGround), Self(&GravityModeManager::JumpSucceeded),
                     Self(&GravityModeManager::JumpFailed), Self(&GravityModeManager::CheckEnd), nullptr);
       }

@@ -40,6 +40,9 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   static constexpr float kFallenDepth = -30.0f;
   // Block heights below her last landing at which the girl has fallen with her tower.
   static constexpr float kFallenGirlDepth = 1.5f;
+  // The girl's jump here: it peaks 3 units up, clear of a block that comes in a fifth of a level
+  // above its place (the classic run's lower jump would barely clear it).
+  static constexpr float kGirlJumpPower = 10.0f;
   // The physics solver's passes on this screen.
   static constexpr int kVelocityIterations = 16;
   static constexpr int kPositionIterations = 6;
