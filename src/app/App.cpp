@@ -21,6 +21,7 @@
 #include "engine/time/DateTime.h"
 #include "framework/screen/ResolutionAdjustment.h"
 #include "framework/startup/InitializeGameSettings.h"
+#include "modes/ModeAutoPlay.h"
 #include "run/autoplay/AutoPlayer.h"
 #include "run/autoplay/AutoPlayerSkill.h"
 #include "services/ads/AdMode.h"
@@ -82,6 +83,7 @@ int App::Run() {
     AutoPlayer* player = AutoPlayer::Create(seed, options_.runs);
     player->acceptOffers = options_.autoplayAccept;
     if (const AutoPlayerSkill* skill = AutoPlayerSkill::Find(options_.autoplaySkill)) skill->ApplyTo(*player);
+    ModeAutoPlay::Install(options_.mode, options_.mission, options_.stage);
   }
   engine_->scenes().LoadScene(first);
   RunFrames();

@@ -104,6 +104,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   app.add_flag("--autoplay", options.autoplay, "The built-in player plays from the title screen on");
   CLI::Option* runs = app.add_option("--runs", options.runs, "With --autoplay: quit once N runs are back on the title screen")
                           ->check(OptionNumbers::WholeIn(1, 1000000));
+  CLI::Option* mode = app.add_option("--mode", options.mode, "With --autoplay: the mode to play, classic, gravity or mission")
+                          ->check(CLI::IsMember({"classic", "gravity", "mission"}));
+  CLI::Option* mission = app.add_option("--mission", options.mission, "With --mode mission: the mission id to play (default 1)")
+                             ->check(OptionNumbers::WholeIn(1, 1000000));
+  CLI::Option* stage = app.add_option("--stage", options.stage, "With --mode mission: the stage to play (default 1)")
+                           ->check(OptionNumbers::WholeIn(1, 1000000));
   CLI::Option* accept = app.add_flag(
       "--autoplay-accept", options.autoplayAccept,
       "With --autoplay: watch the videos of offers and grants, and draw at the gacha between runs");
@@ -173,6 +179,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   }
   if (runs->count() > 0 && !options.autoplay) {
     std::cerr << "wobu: --runs needs --autoplay\n";
+    return 2;
+  }
+  if (mode->count() > 0 && !options.autoplay) {
+    std::cerr << "wobu: --mode needs --autoplay\n";
+    return 2;
+  }
+  if ((mission->count() > 0 || stage->count() > 0) && options.mode != "mission") {
+    std::cerr << "wobu: --mission and --stage need --mode mission\n";
     return 2;
   }
   if (accept->count() > 0 && !options.autoplay) {

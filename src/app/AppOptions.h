@@ -35,6 +35,11 @@ struct AppOptions {
   bool autoplayAccept = false;  // with autoplay: take the offers (watch their videos) and draw at the gacha
   std::string autoplaySkill;    // with autoplay: novice, casual or expert (default: expert)
   bool summary = false;    // print one JSON line about the runs at exit
+  // With autoplay: the mode the player plays ("classic", "gravity" or "mission"), and for a
+  // mission the mission id and stage.
+  std::string mode = "classic";
+  int mission = 1;
+  int stage = 1;
   std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
   // A tap (finger down at `frame`, up at the next) at a point of the 750 x 1334 reference frame,
   // origin top left, y down: where a designer measures a screen.

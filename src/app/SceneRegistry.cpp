@@ -6,12 +6,14 @@
 #include "app/EngineDemoScene.h"
 #include "app/LanguageDemoScene.h"
 #include "app/MainScreenPreviewScene.h"
+#include "app/ModePreviewScenes.h"
 #include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
 #include "collection/CollectionScenes.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "framework/FrameworkScenes.h"
+#include "modes/ModeScenes.h"
 #include "run/blocks/WobuTemplates.h"
 #include "run/controller/MainScene.h"
 
@@ -29,11 +31,13 @@ void RegisterGameScenes(Engine& engine) {
   MainScene::Register(scenes, templates);
   MainScene::RegisterLayers();
   RegisterCollectionScenes(scenes, templates);
+  RegisterModeScenes(scenes);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
   RegisterMainScreenPreviewScenes(scenes);
   RegisterCollectionPreviewScenes(scenes);
+  RegisterModePreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);
   RegisterWidgetPreviewScene(scenes);

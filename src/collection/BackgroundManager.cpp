@@ -49,9 +49,11 @@ void BackgroundManager::ChangeBackground(const AvatarData& row, bool isMission) 
       if (Transform* pivot = go->transform()->Find("DefaultWobuPivot")) table->defaultWobuPivot = pivot;
     }
   }
-  if (table && !isMission) {
+  // A mission's table keeps the block it comes with; a table drawn without one gets the stage's
+  // first block, so the girl always has something to stand on.
+  if (table && (!isMission || !table->gameObject()->GetComponentInChildren<Wobu>(true))) {
     const std::vector<Template> blocks = AvatarDataAssets::GetWobuTemplates(row);
-    if (!blocks.empty()) table->ReplaceDefaultWobu(ListExtensions::RandomChoose(blocks));
+    if (!blocks.empty()) table->ReplaceDefaultWobu(isMission ? blocks.front() : ListExtensions::RandomChoose(blocks));
   }
   if (targetCamera) targetCamera->SetBackgroundColor(row.DefaultCameraColor());
   spriteRendererList.clear();

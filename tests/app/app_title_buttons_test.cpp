@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/dialogs/LeaderboardBoard.h"
+#include "modes/ModeContrl.h"
+#include "modes/gravity/GravityLockPanel.h"
 #include "run/controller/GameManager.h"
 #include "run/items/SetItemPanel.h"
 #include "services/device/Links.h"
@@ -55,6 +57,9 @@ std::vector<ShownButton> TitleButtons() {
     const Rect r = rt->worldRect();
     const float cx = r.x + r.width * 0.5f;
     const float cy = r.y + r.height * 0.5f;
+    // A page of a pager that is not shown lies beside the screen: no finger reaches it.
+    if (cx < 0 || cy < 0 || cx > static_cast<float>(Screen::width()) || cy > static_cast<float>(Screen::height()))
+      continue;
     out.push_back({button->gameObject()->name(), cx / static_cast<float>(Screen::width()) * 750.0f,
                    (1.0f - cy / static_cast<float>(Screen::height())) * 1334.0f});
   }
@@ -114,6 +119,7 @@ const std::map<std::string, std::function<bool()>>& Expectations() {
       {"CollectionButton", [] { return SceneLoaded("AvatarDialog"); }},
       {"GachaButton", [] { return SceneLoaded("Gacha"); }},
       {"MissionButton", [] { return SceneLoaded("MissionLockDialog") || SceneLoaded("Mission"); }},
+      {"ModeNextButton", [] { return ModeContrl::Find() && ModeContrl::Find()->Page() == 1; }},
   };
   return table;
 }
@@ -146,6 +152,36 @@ TEST(AppTitleButtonsTest, EveryShownButtonOpensWhatItNames) {
   }
   EXPECT_GE(walked, 5);
   UrlOpener::SetLauncher(nullptr);
+}
+
+// The gravity page's start, reached by the arrow: a new player's best is short of the mode, so
+// the lock panel tells by how much; the arrow back leads to the classic start again.
+TEST(AppTitleButtonsTest, TheArrowLeadsToTheGravityStartAndBack) {
+  test::TempDir dir(false);
+  ShownButton arrow, start, back;
+  {
+    Game look(dir.File("look"), {{kTapFrame, 665, 390}});
+    for (const ShownButton& b : TitleButtons()) {
+      if (b.name == "GravityStartButton") start = b;
+      if (b.name == "ModePrevButton") back = b;
+      if (b.name == "ModeNextButton") arrow = b;
+    }
+    ASSERT_TRUE(ModeContrl::Find());
+    EXPECT_EQ(ModeContrl::Find()->Page(), 1) << "the arrow at 665,390 did not turn to the gravity page";
+  }
+  ASSERT_FALSE(start.name.empty()) << "no gravity start on the gravity page";
+  ASSERT_FALSE(back.name.empty()) << "no arrow back on the gravity page";
+  EXPECT_TRUE(arrow.name.empty()) << "the arrow to the gravity page still shows on it";
+  {
+    Game game(dir.File("start"), {{kTapFrame, 665, 390}, {kTapFrame + 20, start.x, start.y}});
+    EXPECT_TRUE(GravityLockPanel::Exists() && GravityLockPanel::Current()->IsShown());
+  }
+  {
+    // The screen opens on the page played last; the arrow back turns to the classic start.
+    Game game(dir.File("look"), {{kTapFrame, back.x, back.y}});
+    ASSERT_TRUE(ModeContrl::Find());
+    EXPECT_EQ(ModeContrl::Find()->Page(), 0);
+  }
 }
 
 }  // namespace

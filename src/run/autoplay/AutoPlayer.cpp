@@ -78,10 +78,10 @@ void AutoPlayer::ClearWindow(float g, float v, float gap, float& t1, float& t2) 
   t2 = (v + root) / g;
 }
 
-AutoPlayer::Plan AutoPlayer::PlanBlock(float x, float speed, float g, float v, float reach, float justSize) {
+AutoPlayer::Plan AutoPlayer::PlanBlock(float x, float speed, float g, float v, float reach, float justSize, float gap) {
   Plan plan;
   float t1 = 0, t2 = 0;
-  ClearWindow(g, v, 2.0f, t1, t2);
+  ClearWindow(g, v, gap, t1, t2);
   if (t1 < 0.0f || speed <= 0.0f) return plan;
   const float distance = std::fabs(x);
   const float toEdge = (distance - reach) / speed;
@@ -160,10 +160,18 @@ void AutoPlayer::AnswerDialogs() {
   }
 }
 
+void AutoPlayer::Quit() {
+  quit_ = true;
+  Application::Quit();
+}
+
 void AutoPlayer::Update() {
   if (quit_) return;
   AnswerDialogs();
-  if (AnswerCollection() || VisitGacha()) return;
+  // A grant or an offer of the collection comes first, in every mode.
+  if (AnswerCollection()) return;
+  if (modeDriver && modeDriver(*this)) return;
+  if (VisitGacha()) return;
   if (!GameManager::ExistsInstance()) return;
   GameManager& gm = *GameManager::Instance();
   if (gm.state == GameState::Waiting && !gm.isOpening) {
@@ -198,9 +206,9 @@ void AutoPlayer::TapThroughResult(GameManager& gm) {
   resultSince_ = -1.0;
 }
 
-void AutoPlayer::PlayRun(GameManager& gm) {
-  Girl* girl = gm.girl.Get();
-  WobuManager* wm = gm.wobuManager.Get();
+void AutoPlayer::PlayRun(GameManager& gm) { PlayRun(gm.girl.Get(), gm.wobuManager.Get(), gm.cameraPivot.Get()); }
+
+void AutoPlayer::PlayRun(Girl* girl, WobuManager* wm, CameraPivot* pivot) {
   if (!girl || !wm || girl->IsJumping() || !girl->_rigidbody || !girl->_rigidbody->simulated()) {
     tapAt_ = -1.0;
     return;
@@ -214,7 +222,7 @@ void AutoPlayer::PlayRun(GameManager& gm) {
 
   // What is on screen: the view's half width in the world.
   float halfView = 3.75f;
-  if (Camera* cam = gm.cameraPivot ? gm.cameraPivot->GetCamera() : nullptr) {
+  if (Camera* cam = pivot ? pivot->GetCamera() : nullptr) {
     const float aspect = Screen::width() > 0 && Screen::height() > 0
                              ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
                              : 750.0f / 1334.0f;
@@ -229,13 +237,15 @@ void AutoPlayer::PlayRun(GameManager& gm) {
     Wobu* w = ref.Get();
     if (!w || !w->IsMoving()) continue;
     const float x = w->transform()->position().x;
-    if (std::fabs(w->transform()->position().y - height) > 0.5f) continue;
+    // A tower that settles under physics lets blocks slide in a little above her feet.
+    const float dy = w->transform()->position().y - height;
+    if (dy < -0.5f || dy > 1.0f) continue;
     const float speed = std::fabs(w->velocity.x);
     if (speed <= 0.0f || (x > 0.0f) == (w->velocity.x > 0.0f)) continue;
     const float eta = (std::fabs(x) - reach) / speed;
     if (eta < soonest) {
       soonest = eta;
-      best = PlanBlock(x, speed, g, v, reach, wm->wobuJustSize);
+      best = PlanBlock(x, speed, g, v, reach, wm->wobuJustSize, dy > 0.05f ? 2.0f + dy : 2.0f);
       target = w->gameObject()->GetInstanceID();
       seen = std::fabs(x) - WobuTemplates::Width * 0.5f <= halfView;
     }
@@ -303,18 +313,34 @@ void AutoPlayer::PlayRun(GameManager& gm) {
 std::string AutoPlayer::SummaryJson() {
   nlohmann::json out;
   out["frames"] = Time::frameCount();
+  out["mode"] = mode;
   nlohmann::json list = nlohmann::json::array();
-  for (const RunRecord& r : GameManager::runHistory)
-    list.push_back({{"score", r.score},
-                    {"landed", r.landed},
-                    {"coinsGained", r.coinsGained},
-                    {"seconds", std::round(r.seconds * 1000.0) / 1000.0},
-                    {"gachaCount", r.gachaCount}});
+  for (const RunRecord& r : GameManager::runHistory) {
+    nlohmann::json run = {{"mode", r.mode},
+                          {"score", r.score},
+                          {"landed", r.landed},
+                          {"coinsGained", r.coinsGained},
+                          {"seconds", std::round(r.seconds * 1000.0) / 1000.0},
+                          {"gachaCount", r.gachaCount}};
+    if (r.mode == "mission") {
+      run["mission"] = r.mission;
+      run["stage"] = r.stage;
+      run["cleared"] = r.cleared;
+    }
+    list.push_back(run);
+  }
   out["runs"] = list;
   const GameData& data = GameDataManager::GameData();
   out["highScore"] = data.highScore;
   out["point"] = data.point;
   out["playCount"] = data.playCount;
+  out["gravityHighScore"] = data.gravityHighScore;
+  out["gravityPlayCount"] = data.gravityPlayCount;
+  if (mode == "mission") {
+    bool cleared = false;
+    for (const RunRecord& r : GameManager::runHistory) cleared = cleared || r.cleared;
+    out["cleared"] = cleared;
+  }
   return out.dump();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace wobu {
 
 class Button;
+class CameraPivot;
 class FlyingObject;
 class Girl;
 class WobuManager;
@@ -65,9 +67,21 @@ class AutoPlayer : public Behaviour {
   // higher: when she passes `levelGap` going up (t1) and coming down (t2).
   static void ClearWindow(float g, float v, float levelGap, float& t1, float& t2);
   // Plans a tap for a block at `x` moving towards the axis at `speed` (units per scaled second).
-  static Plan PlanBlock(float x, float speed, float g, float v, float reach, float justSize);
+  // `gap`: how far above her feet the block's top stands (a level, 2, in the classic tower).
+  static Plan PlanBlock(float x, float speed, float g, float v, float reach, float justSize, float gap = 2.0f);
   // Plans a tap to clear a low obstacle at `x` moving at `speed` across the axis.
   static Plan PlanObstacle(float x, float speed, float g, float v, float reach);
+
+  // Plays the run on screen: the girl, the tower's spawner and the camera she is seen by.
+  void PlayRun(Girl* girl, WobuManager* wm, CameraPivot* pivot);
+  // Where the other modes take over: called each frame before the classic title and run; true
+  // when it handled the frame.
+  static inline std::function<bool(AutoPlayer&)> modeDriver;
+  // The mode the player was asked to play ("classic" unless told), for the summary.
+  static inline std::string mode = "classic";
+  // Whether the player was asked to quit.
+  bool Quitting() const { return quit_; }
+  void Quit();
 
  private:
   void PlayRun(GameManager& gm);

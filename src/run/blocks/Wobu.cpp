@@ -115,7 +115,13 @@ void Wobu::ChangeAvatar() { Trigger("ChangeAvatar"); }
 void Wobu::Homing() {
   transform()->SetPosition(m_rightPosition);
   transform()->SetRotation(Quaternion::identity());
-  if (rigidbody) rigidbody->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+  if (rigidbody) {
+    // A block that fell out of sight left the physics; home again, it stands in the tower.
+    rigidbody->SetSimulated(true);
+    rigidbody->SetVelocity(Vector2::zero());
+    rigidbody->SetAngularVelocity(0.0f);
+    rigidbody->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+  }
 }
 
 void Wobu::HideBoard() {

@@ -116,8 +116,9 @@ void GameManager::Start() {
   else PointManager::ownPoint = data.point;
   ShowBadges();
   if (scoreManager) {
-    if (data.highScore <= 0) scoreManager->HideHighScore();
-    else scoreManager->ShowHighScore(false);
+    const bool gravityPage = GravityPageShown();
+    if (data.highScore <= 0 && !gravityPage) scoreManager->HideHighScore();
+    else scoreManager->ShowHighScore(gravityPage);
   }
   ShowEventButtons(true);
   if (LanguageManager::ExistsInstance())
@@ -372,7 +373,13 @@ bool GameManager::TitleTapAllowed() const {
 
 void GameManager::TitleTap() {
   // The tap starts the run as the start button does; it is not also her first jump.
-  if (CheckTap() && TitleTapAllowed()) OnBeginJump();
+  if (!CheckTap() || !TitleTapAllowed()) return;
+  if (GravityPageShown()) OnTransitionGravity();
+  else OnBeginJump();
+}
+
+bool GameManager::GravityPageShown() {
+  return HuvrenUtils::GetInt(ModeValueKey, 0) == 1 && SceneGate::IsRegistered(GameScenes::Gravity);
 }
 
 // ---- Starting a run ----------------------------------------------------------------------------
@@ -921,16 +928,7 @@ void GameManager::TransitionToMain() {
   }
   Saturating::Raise(data.totalScore, score);
   RunHooks::SkinEventAddScore(score);
-  if (data.isRandomAvatar || data.isRandomBackground) {
-    std::vector<int> avatars, backgrounds;
-    for (auto& row : AvatarDataAssets::Catalogue()) {
-      if (!row || !data.HasAvatar(*row)) continue;
-      if (row->Category() == AvatarCategory::Avatar && row->id != data.avatarId) avatars.push_back(row->id);
-      if (row->Category() == AvatarCategory::Background && row->id != data.backgroundId) backgrounds.push_back(row->id);
-    }
-    if (data.isRandomAvatar && !avatars.empty()) data.avatarId = ListExtensions::RandomChoose(avatars);
-    if (data.isRandomBackground && !backgrounds.empty()) data.backgroundId = ListExtensions::RandomChoose(backgrounds);
-  }
+  ApplyRandomWear();
   runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, RunCoinsGained(),
                         runEndSeconds_ - runStartSeconds_, data.gachaCount});
   if (CheckSlowDownOver()) {
@@ -945,6 +943,20 @@ void GameManager::TransitionToMain() {
   }
   if (RunHooks::AcquisitionCheck(true)) return;
   LoadMain();
+}
+
+void GameManager::ApplyRandomWear() {
+  GameData& data = GameDataManager::GameData();
+  if (data.isRandomAvatar || data.isRandomBackground) {
+    std::vector<int> avatars, backgrounds;
+    for (auto& row : AvatarDataAssets::Catalogue()) {
+      if (!row || !data.HasAvatar(*row)) continue;
+      if (row->Category() == AvatarCategory::Avatar && row->id != data.avatarId) avatars.push_back(row->id);
+      if (row->Category() == AvatarCategory::Background && row->id != data.backgroundId) backgrounds.push_back(row->id);
+    }
+    if (data.isRandomAvatar && !avatars.empty()) data.avatarId = ListExtensions::RandomChoose(avatars);
+    if (data.isRandomBackground && !backgrounds.empty()) data.backgroundId = ListExtensions::RandomChoose(backgrounds);
+  }
 }
 
 void GameManager::LoadMain() {

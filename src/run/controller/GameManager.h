@@ -41,6 +41,11 @@ struct RunRecord {
   double seconds = 0;
   // Draws the player had made at the gacha by the end of the run.
   int gachaCount = 0;
+  // "classic", "gravity" or "mission"; a mission run names its stage and whether it was cleared.
+  std::string mode = "classic";
+  int mission = 0;
+  int stage = 0;
+  bool cleared = false;
 };
 
 // The controller of the classic mode's screen. The scene "Main" is both the title screen and the
@@ -56,6 +61,9 @@ class GameManager : public SceneSingleton<GameManager> {
   static inline const std::string UseSlowDownKey = "UseSlowDown";
   // The gravity mode's flag of an unlock by video (its manager writes it).
   static inline const std::string GravityUnlockKey = "GravityModeManagerLock";
+  // The mode pager's page (0 classic, 1 gravity), in the plain key-value store; a tap on the
+  // open title starts the mode it shows.
+  static inline const std::string ModeValueKey = "Mode_Value";
   // Levels below the top from which tower blocks rest (the view shows about seven).
   static constexpr int kRestDepth = 10;
 
@@ -156,6 +164,9 @@ class GameManager : public SceneSingleton<GameManager> {
   bool CheckPop();
   void CheckOnline();
   void SaveData();
+  // The end of a run in any mode: a player who wears at random gets another owned avatar and
+  // background.
+  static void ApplyRandomWear();
   // Navigation of the main screen's buttons.
   void OpenAvatarDialog();
   void OnOpenAvatarDialog();
@@ -171,6 +182,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void ShowTitleImage();
   // The gravity mode is open: unlocked by its video, or a classic best of "GravityOpenScore".
   static bool GravityOpen();
+  // The mode pager shows the gravity page.
+  static bool GravityPageShown();
   // A tap on the open title screen (or Space) starts the run, when nothing else has the screen.
   bool TitleTapAllowed() const;
 

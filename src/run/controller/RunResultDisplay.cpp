@@ -130,7 +130,11 @@ void RunResultDisplay::Update() {
   }
   // A held game (the exit question is up) takes no tap meant for the run.
   if (tapped_ || t < kTapDelaySeconds || !onTap_ || GamePause::IsHeld()) return;
-  if (!GameManager::ExistsInstance() || !GameManager::Instance()->CheckTap()) return;
+  if (tapCheck) {
+    if (!tapCheck()) return;
+  } else if (!GameManager::ExistsInstance() || !GameManager::Instance()->CheckTap()) {
+    return;
+  }
   tapped_ = true;
   if (scoreText) scoreText->SetText(std::to_string(score_));
   Action tap = std::move(onTap_);

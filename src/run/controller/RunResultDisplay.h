@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/ActionExtensions.h"
@@ -40,6 +41,8 @@ class RunResultDisplay : public Behaviour {
   Ref<RectTransform> coinIcon;
   Ref<Text> coinsText;
   Ref<Text> tapText;
+  // What counts as the tap on the card; unset, the classic run's (a tap on no button).
+  std::function<bool()> tapCheck;
 
   // Shows the run's outcome; `onTap` runs once, at the first tap after kTapDelaySeconds.
   void Show(int score, bool newBest, int coinsGained, Action onTap);

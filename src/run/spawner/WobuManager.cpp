@@ -283,7 +283,8 @@ void WobuManager::SpawnWobu(Action stopCenterCallback) {
   Vector3 position{side * spawnDistance, level, 0.0f};
   const WobuType kind = GetSpawnWobuType();
   if (IsOverObject(kind)) position.y += 2.0f * wobuSize;
-  if (gravity) position.y += 0.2f * wobuSize + 0.014f * static_cast<float>(stackCounter);
+  const float lift = gravity ? GravityLift() : 0.0f;
+  if (gravity) position.y += 0.2f * wobuSize + lift;
 
   const Template source = WobuTypeToTemplate(kind);
   if (!source.valid()) {
@@ -299,7 +300,7 @@ void WobuManager::SpawnWobu(Action stopCenterCallback) {
     return;
   }
   Vector3 home{0.0f, level, 0.0f};
-  if (gravity) home.y += 0.014f * static_cast<float>(stackCounter);
+  home.y += lift;
   heightPositionY = home.y;
   const int order = IsStackable(record->WobuType()) ? spawnCounter : spawnCounter + 100;
   flying->Initialize(*record, order, kind, speed_multiple,
@@ -311,6 +312,16 @@ void WobuManager::SpawnWobu(Action stopCenterCallback) {
     failObjectsQueue.emplace_back(fail);
   }
   ++spawnCounter;
+}
+
+float WobuManager::GravityLift() const {
+  const float lift = gravityLiftPerLevel * static_cast<float>(stackCounter);
+  // Never into the tower as it really stands: the next level sits on the highest landed block.
+  const Wobu* top = landedWobuList.empty() ? nullptr : landedWobuList.back().Get();
+  if (!top) return lift;
+  const int levelsAbove = stackCounter - (LandedWobuCount() - 1);
+  const float onTower = top->transform()->position().y + wobuSize * static_cast<float>(levelsAbove);
+  return std::max(lift, onTower - wobuSize * static_cast<float>(stackCounter));
 }
 
 Template WobuManager::WobuTypeToTemplate(WobuType kind) const {

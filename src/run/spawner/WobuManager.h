@@ -57,6 +57,11 @@ class WobuManager : public Behaviour {
   // Tunables (the scene may override them).
   float speed_multiple = 1.0f;
   float spawnDistance = 10.0f;
+  // A gravity block comes in this much higher per block stacked so far: a stacked block rests
+  // on a thin skin of the one below, so the physical tower stands a little taller than its
+  // levels. Our physics' tower rises about 0.007 a level, so a new block drops by a steady
+  // fifth of a level however tall the tower (see GravityLift).
+  float gravityLiftPerLevel = 0.007f;
   float wobuSize = 2.0f;
   float wobuJustSize = 0.08f;
   float wobuCenterSize = 1.0f;
@@ -138,6 +143,10 @@ class WobuManager : public Behaviour {
   // Spawning.
   void ChooseSpawnSetData();
   void SpawnWobu(Action stopCenterCallback = ActionExtensions::EmptyAction());
+  // How much higher than its level the next gravity block comes in and stops: the lift per
+  // stacked block, or more where the tower really stands taller, so that a new block never
+  // slides into the top of a straight tower.
+  float GravityLift() const;
   Template WobuTypeToTemplate(wobu::WobuType kind) const;
   wobu::WobuType GetSpawnWobuType();
   wobu::WobuType GetTypeByRadom();
