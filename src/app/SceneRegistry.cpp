@@ -3,11 +3,13 @@
 #include "app/ArtGalleryScene.h"
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
+#include "app/EventPreviewScenes.h"
 #include "app/LanguageDemoScene.h"
 #include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
+#include "events/EventScenes.h"
 #include "framework/FrameworkScenes.h"
 #include "run/blocks/WobuTemplates.h"
 #include "run/controller/MainScene.h"
@@ -25,9 +27,11 @@ void RegisterGameScenes(Engine& engine) {
   // layers (the screen registers them again for each engine a test makes).
   MainScene::Register(scenes, templates);
   MainScene::RegisterLayers();
+  EventScenes::Register(scenes, templates);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
+  RegisterEventPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);
   RegisterWidgetPreviewScene(scenes);

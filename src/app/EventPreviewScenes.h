@@ -1,0 +1,19 @@
+#pragma once
+
+namespace wobu {
+
+class SceneManager;
+
+// The events' screens and panels in a chosen state, for screenshots. Each writes the state it
+// shows into the data folder's stores (use a folder of its own), then opens:
+//   SkinActivityPreview<Event><State>  the skin event's screen; Event: Castle, Beach, Christmas;
+//                                      State: Start (score under way), Claim (both rewards ready,
+//                                      the pet event running beside it), Got (the dress claimed,
+//                                      its "You got it!" view)
+//   PetActivityPreview<State>          the pet event's screen; State: Start (no video yet),
+//                                      Three (three of five), Claim (five), Got (the pet hatched)
+//   SkinActivityPanelPreview, ForenoticePanelPreview, PetActivityPanelPreview
+//                                      the pop-up panels over the title screen
+void RegisterEventPreviewScenes(SceneManager& scenes);
+
+}  // namespace wobu
