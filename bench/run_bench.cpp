@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchGame.h"
 #include "app/SceneRegistry.h"
 #include "data/GameDataManager.h"
 #include "engine/harness/Harness.h"
@@ -28,22 +29,8 @@ namespace {
 
 class ClassicRun {
  public:
-  ClassicRun(int towerHeight, bool draw) : h(Options()) {
-    dir_ = std::filesystem::temp_directory_path() / ("wobu-run-bench-" + std::to_string(towerHeight));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Paths::SetDataDir(dir_.string());
-    GameDataManager::Reset();
-    if (draw) {
-      RenderOptions o;
-      o.mode = RenderMode::Offscreen;
-      o.width = 750;
-      o.height = 1334;
-      h.engine().AddModule(std::make_unique<RenderModule>(o));
-    }
-    RegisterGameScenes(h.engine());
-    InitializeGameSettings::Initialize();
-    h.engine().scenes().LoadScene(kStartupScene);
+  ClassicRun(int towerHeight, bool draw) : dir_("run-" + std::to_string(towerHeight)), h(Options()) {
+    bench::StartGame(h, draw);
     h.Frames(6);
     gm = GameManager::Instance();
     gm->OnBeginJump();
@@ -68,11 +55,6 @@ class ClassicRun {
     h.Frame();
   }
 
-  ~ClassicRun() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
   // One frame, and the stand-in player lands the block that has stopped under the girl.
   void Frame() {
     h.Frame();
@@ -90,11 +72,10 @@ class ClassicRun {
     return o;
   }
 
+  // First: the game's data folder exists before anything of the game does.
+  bench::BenchDataDir dir_;
   Harness h;
   GameManager* gm = nullptr;
-
- private:
-  std::filesystem::path dir_;
 };
 
 void ClassicRunFrame(benchmark::State& state) {

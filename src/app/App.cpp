@@ -39,7 +39,7 @@ int App::Run() {
   const uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(wall.UtcTicks()));
   if (options_.headless) {
     // Simulated time: the real-time clock and the date move by --dt each frame.
-    engine_ = std::make_unique<Engine>(std::make_unique<SimulatedClock>(wall.UtcTicks()), seed);
+    engine_ = std::make_unique<Engine>(std::make_unique<SimulatedClock>(options_.utcStart.value_or(wall.UtcTicks())), seed);
   } else {
     engine_ = std::make_unique<Engine>(std::make_unique<SystemClock>(), seed);
   }
@@ -64,7 +64,7 @@ int App::Run() {
   ApplyServiceOptions();
   ResolutionAdjustment::measuresFrameTimes = !options_.headless;
   InitializeGameSettings::Initialize();
-  if (options_.autoplay) AutoPlayer::Create(seed, options_.runs);
+  if (options_.autoplay) AutoPlayer::Create(seed, options_.runs)->acceptOffers = options_.autoplayAccept;
   engine_->scenes().LoadScene(first);
   RunFrames();
   if (options_.summary) std::cout << AutoPlayer::SummaryJson() << std::endl;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/platform/Application.h"
+#include "engine/time/DateTime.h"
 
 namespace wobu {
 
@@ -51,6 +52,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   app.add_option("--frames", options.frames, "Quit after N frames");
   app.add_option("--dt", options.dt, "Headless frame delta in seconds (default 1/60)")
       ->check(CLI::Range(0.0001, 1.0));
+  std::string utcStart;
+  app.add_option("--utc-start", utcStart,
+                 "With --headless: the simulated clock starts at this UTC time, YYYY-MM-DDTHH:MM:SSZ "
+                 "(default: now), so a seed replays the dates too")
+      ->check([](const std::string& text) -> std::string {
+        return DateTime::Parse(text, DateTimeKind::Utc) ? "" : "must be a UTC time like 2026-06-01T09:00:00Z";
+      });
   uint64_t seed = 0;
   CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)");
   app.add_option("--scene", options.startScene,
@@ -79,6 +87,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   app.add_flag("--autoplay", options.autoplay, "The built-in player plays from the title screen on");
   CLI::Option* runs = app.add_option("--runs", options.runs, "With --autoplay: quit once N runs are back on the title screen")
                           ->check(CLI::Range(1, 1000000));
+  CLI::Option* accept = app.add_flag(
+      "--autoplay-accept", options.autoplayAccept,
+      "With --autoplay: watch the videos of offers and grants, and draw at the gacha between runs");
   app.add_flag("--summary", options.summary,
                "Print one JSON line at exit: frames, each run's score, landed blocks and coins, best, coins, plays");
   app.add_option("--press-back-at", options.pressBackAt,
@@ -133,8 +144,19 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     return 2;
   }
   if (seedOption->count() > 0) options.seed = seed;
+  if (!utcStart.empty()) {
+    if (!options.headless && !options.noRender) {
+      std::cerr << "wobu: --utc-start needs --headless (a window runs on the real clock)\n";
+      return 2;
+    }
+    options.utcStart = DateTime::Parse(utcStart, DateTimeKind::Utc)->Ticks();
+  }
   if (runs->count() > 0 && !options.autoplay) {
     std::cerr << "wobu: --runs needs --autoplay\n";
+    return 2;
+  }
+  if (accept->count() > 0 && !options.autoplay) {
+    std::cerr << "wobu: --autoplay-accept needs --autoplay\n";
     return 2;
   }
   for (const std::string& text : taps) {

@@ -16,6 +16,8 @@ struct AppOptions {
   int64_t frames = -1;  // quit after this many frames; -1 runs until the player quits
   double dt = 1.0 / 60.0;
   std::optional<uint64_t> seed;
+  // Headless: the simulated UTC clock's start (ticks), instead of the wall clock's now.
+  std::optional<int64_t> utcStart;
   std::string dataDir;
   std::string startScene;
   std::string ads = "ready";
@@ -29,6 +31,7 @@ struct AppOptions {
   std::string screenshot;  // write the last drawn frame here at exit
   bool autoplay = false;   // the built-in player plays from the title screen on
   int runs = 0;            // with autoplay: quit once this many runs are back on the title screen
+  bool autoplayAccept = false;  // with autoplay: take the offers (watch their videos) and draw at the gacha
   bool summary = false;    // print one JSON line about the runs at exit
   std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
   // A tap (finger down at `frame`, up at the next) at a point of the 750 x 1334 reference frame,

@@ -1,5 +1,7 @@
 #include "app/DialogPreviewScene.h"
 
+#include "app/PreviewOpener.h"
+
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -27,19 +29,6 @@
 
 namespace wobu {
 namespace {
-
-// Runs its action a number of frames after it starts (past the start-up fade).
-class PreviewOpener : public Behaviour {
- public:
-  std::function<void()> action;
-  int frames = 36;
-  void Start() override {
-    std::function<void()> a = action;
-    BehaviourExtensions::CallWaitForFrame(this, frames, [a] {
-      if (a) a();
-    });
-  }
-};
 
 GameObject* Place(const std::string& name, Vector3 at) {
   GameObject* go = GameObject::Create(name);

@@ -1,12 +1,14 @@
 #include "app/SceneRegistry.h"
 
 #include "app/ArtGalleryScene.h"
+#include "app/CollectionPreviewScenes.h"
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
 #include "app/EventPreviewScenes.h"
 #include "app/LanguageDemoScene.h"
 #include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
+#include "collection/CollectionScenes.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
 #include "events/EventScenes.h"
@@ -27,10 +29,12 @@ void RegisterGameScenes(Engine& engine) {
   // layers (the screen registers them again for each engine a test makes).
   MainScene::Register(scenes, templates);
   MainScene::RegisterLayers();
+  RegisterCollectionScenes(scenes, templates);
   EventScenes::Register(scenes, templates);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
+  RegisterCollectionPreviewScenes(scenes);
   RegisterEventPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);

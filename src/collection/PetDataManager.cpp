@@ -3,6 +3,8 @@
 #include "collection/AvatarDataAssets.h"
 #include "core/ListExtensions.h"
 #include "data/Const.h"
+#include "data/GameData.h"
+#include "data/GameDataManager.h"
 #include "data/SpreadsheetDataManager.h"
 #include "engine/base/Log.h"
 #include "services/HuvrenUtils.h"
@@ -87,6 +89,110 @@ std::shared_ptr<AvatarData> PetDataManager::Random() const {
   if (!row) Log::Error("The catalogue has no row " + std::to_string((*chosen)->avatarId) + " for pet record " +
                        std::to_string((*chosen)->id) + ".");
   return row;
+}
+
+}  // namespace wobu
+
+namespace wobu {
+namespace {
+
+void EggChanged() {
+  if (PetDataManager::onEggChanged) PetDataManager::onEggChanged();
+}
+
+}  // namespace
+
+std::shared_ptr<PetData> PetDataManager::GetEggingData() const {
+  if (!PetOn()) return nullptr;
+  for (auto& data : PetDataList())
+    if (data && GetPetState(*data) == PetState::Egging) return data;
+  return nullptr;
+}
+
+std::shared_ptr<AvatarData> PetDataManager::GetEggingAvatarData() const {
+  const std::shared_ptr<PetData> data = GetEggingData();
+  return data ? AvatarDataAssets::Find(data->avatarId) : nullptr;
+}
+
+DateTime PetDataManager::GetLastPetBirthTime(const PetData& data) {
+  const std::string text = HuvrenUtils::GetString(HatchTimeKeyPrefix + std::to_string(data.id), "");
+  if (!text.empty()) {
+    if (auto parsed = DateTime::Parse(text, DateTimeKind::Utc)) return *parsed;
+    Log::Warning("The hatch time of pet " + std::to_string(data.id) + " cannot be read; the egg is ready.");
+  }
+  return DateTime::UtcNow();
+}
+
+void PetDataManager::SetLastPetBirthTime(const PetData& data, const DateTime& utc) {
+  HuvrenUtils::SetString(HatchTimeKeyPrefix + std::to_string(data.id), utc.ToString(HatchTimeFormat));
+}
+
+double PetDataManager::RemainingSeconds(const PetData& data) {
+  return (GetLastPetBirthTime(data) - DateTime::UtcNow()).TotalSeconds();
+}
+
+void PetDataManager::SpeedUp(const PetData& data) {
+  SetLastPetBirthTime(data, GetLastPetBirthTime(data).AddSeconds(-static_cast<double>(Const::PetBirthSubTime)));
+  EggChanged();
+}
+
+void PetDataManager::SetPetState(const std::shared_ptr<PetData>& data, PetState state) {
+  if (!data) {
+    Log::Error("SetPetState: there is no pet record.");
+    return;
+  }
+  const PetState current = GetPetState(*data);
+  switch (state) {
+    case PetState::Egging: {
+      const std::shared_ptr<PetData> incubating = GetEggingData();
+      if (!incubating) {
+        SetStoredPetState(*data, PetState::Egging);
+        SetLastPetBirthTime(*data, DateTime::UtcNow().AddSeconds(static_cast<double>(Const::PetBirthTime)));
+      } else if (current != PetState::Egging && current != PetState::Broken) {
+        // Another egg is incubating: this one waits its turn.
+        SetStoredPetState(*data, PetState::EggBegin);
+      }
+      break;
+    }
+    case PetState::EggBegin:
+      SetStoredPetState(*data, PetState::EggBegin);
+      break;
+    case PetState::Broken:
+      switch (current) {
+        case PetState::None:
+          // Granted without an egg.
+          SetStoredPetState(*data, PetState::Broken);
+          break;
+        case PetState::EggBegin:
+          Log::Error("Pet " + std::to_string(data->id) + " is waiting in line and cannot hatch.");
+          return;
+        case PetState::Broken:
+          Log::Error("Pet " + std::to_string(data->id) + " has hatched already.");
+          return;
+        case PetState::Egging: {
+          SetStoredPetState(*data, PetState::Broken);
+          GameData& record = GameDataManager::GameData();
+          std::erase(record.eggsAvatarList, data->avatarId);
+          if (!GetEggingData() && !record.eggsAvatarList.empty()) {
+            const int next = record.eggsAvatarList.front();
+            std::shared_ptr<PetData> nextData;
+            for (auto& d : PetDataList())
+              if (d && d->avatarId == next) nextData = d;
+            if (!nextData) {
+              Log::Error("No pet record belongs to the egg " + std::to_string(next) + ".");
+              break;
+            }
+            SetStoredPetState(*nextData, PetState::Egging);
+            SetLastPetBirthTime(*nextData, DateTime::UtcNow().AddSeconds(static_cast<double>(Const::PetBirthTime)));
+          }
+          break;
+        }
+      }
+      break;
+    case PetState::None:
+      return;
+  }
+  EggChanged();
 }
 
 }  // namespace wobu

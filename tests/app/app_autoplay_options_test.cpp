@@ -1,10 +1,12 @@
-// The built-in player's options: --autoplay, --runs, --summary.
+// The built-in player's options: --autoplay, --runs, --summary, --autoplay-accept, and the
+// headless clock's start.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/time/DateTime.h"
 #include "support/ParseArgs.h"
 
 namespace wobu {
@@ -24,6 +26,13 @@ TEST(AppAutoplayOptionsTest, RunsNeedTheBuiltInPlayerAndAPositiveCount) {
       {{"--runs", "3"}, 2},
       {{"--autoplay", "--runs", "0"}, 2},
       {{"--autoplay", "--runs", "many"}, 2},
+      {{"--autoplay", "--autoplay-accept"}, std::nullopt},
+      {{"--autoplay-accept"}, 2},
+      {{"--headless", "--utc-start", "2026-06-01T09:00:00Z"}, std::nullopt},
+      {{"--no-render", "--utc-start", "2026-06-01T09:00:00Z"}, std::nullopt},
+      {{"--utc-start", "2026-06-01T09:00:00Z"}, 2},
+      {{"--headless", "--utc-start", "2026-13-01T09:00:00Z"}, 2},
+      {{"--headless", "--utc-start", "yesterday"}, 2},
   };
   for (const Case& c : cases) {
     AppOptions o;
@@ -34,6 +43,13 @@ TEST(AppAutoplayOptionsTest, RunsNeedTheBuiltInPlayerAndAPositiveCount) {
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.runs, 3);
   EXPECT_TRUE(o.summary);
+  EXPECT_FALSE(o.autoplayAccept);
+  AppOptions accept;
+  ASSERT_EQ(ParseArgs({"--autoplay", "--autoplay-accept", "--headless", "--utc-start", "2026-06-01T09:00:00Z"}, accept),
+            std::nullopt);
+  EXPECT_TRUE(accept.autoplayAccept);
+  ASSERT_TRUE(accept.utcStart);
+  EXPECT_EQ(*accept.utcStart, DateTime(2026, 6, 1, 9, 0, 0, DateTimeKind::Utc).Ticks());
 }
 
 }  // namespace

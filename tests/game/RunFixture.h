@@ -4,6 +4,7 @@
 // bookkeeping, or let the physics run when it is about the girl.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,7 @@
 #include "run/spawner/WobuManager.h"
 #include "services/ads/HuvrenAdManager.h"
 #include "services/analytics/AnalyticsLog.h"
+#include "services/popup/PopViewQueue.h"
 #include "services/remote/RemoteSettings.h"
 #include "support/ScopedDataDir.h"
 
@@ -62,6 +64,8 @@ inline void ResetRunStatics() {
   GamePause::Reset();
   AnalyticsLog::Instance().ClearRecorded();
   RunHooks::Reset();
+  // A notice a test left open (a failed video's) would cover the next test's screen.
+  PopViewQueue::Clear();
   GameManager::playing = false;
   GameManager::first = true;
   GameManager::runHistory.clear();
@@ -74,7 +78,10 @@ inline void ResetRunStatics() {
 
 class RunFixture {
  public:
-  explicit RunFixture(int width = 750, int height = 1334, uint64_t seed = 7) : h(Options(width, height, seed)) {
+  // `beforeLoad` registers more of the game (its hooks, its scenes) before the screen loads.
+  explicit RunFixture(int width = 750, int height = 1334, uint64_t seed = 7,
+                      const std::function<void(Engine&)>& beforeLoad = nullptr)
+      : h(Options(width, height, seed)) {
     ResetRunStatics();
     WobuSettings::Instance()->gameModel = GameModel::Default;
     RegisterFrameworkScenes(h.engine().scenes(), h.engine().templates());
@@ -83,6 +90,7 @@ class RunFixture {
     MainScene::Register(h.engine().scenes(), h.engine().templates());
     InitializeGameSettings::Initialize();
     PetSkillManager::Instance()->ResetForTests();
+    if (beforeLoad) beforeLoad(h.engine());
     h.engine().scenes().LoadScene("TransitionManager");
     h.Frames(6);
     gm = GameManager::Instance();

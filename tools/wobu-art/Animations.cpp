@@ -96,7 +96,7 @@ std::vector<Transition> Plus(std::vector<Transition> a, const std::vector<Transi
 void GirlAnimations(const std::string& root) {
   Controller g;
   for (const char* t : {"Begin", "Jump", "Landing", "HitRight", "HitLeft", "Continue", "StandbyRocket", "ChangeAvatar",
-                        "LongWait", "Goal"})
+                        "LongWait", "Goal", "GetAvatar", "Gacha"})
     g.Trigger(t);
   g.Int("JumpType", 1).Int("LandingType", 2).Bool("IsFever").Bool("IsRocket");
   g.SetRest(GirlRest());
@@ -254,6 +254,10 @@ void GirlAnimations(const std::string& root) {
   g.Any({"Begin", {"Begin"}, -1, 0.04f, true});
   g.Any({"Continue", {"Continue"}, -1, 0.02f, true});
   g.Any({"Goal", {"Goal"}, -1, 0.05f, false});
+  // Shown in a grant dialog: the same cheer.
+  g.Any({"Goal", {"GetAvatar"}, -1, 0.05f, false});
+  // The gacha's shopkeeper hands out a prize.
+  g.Any({"Goal", {"Gacha"}, -1, 0.05f, false});
   g.Any({"HitRight", {"HitRight"}, -1, 0.02f, false});
   g.Any({"HitLeft", {"HitLeft"}, -1, 0.02f, false});
   g.Any({"RocketStandby", {"StandbyRocket"}, -1, 0.05f, false});

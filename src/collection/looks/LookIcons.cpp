@@ -66,6 +66,30 @@ std::shared_ptr<Sprite> LookIcons::AvatarIcon(const std::string& assetName) {
   return Make("AvatarIcons/" + assetName, SvgText::Document(box, body));
 }
 
+std::shared_ptr<Sprite> LookIcons::EggIcon(const std::string& assetName) {
+  static std::map<std::string, std::shared_ptr<Sprite>> cache;
+  if (auto it = cache.find(assetName); it != cache.end()) return it->second;
+  const PetLook* look = assetName.empty() ? nullptr : LookLibrary::Shared().Pet(assetName);
+  if (!look && !assetName.empty()) return nullptr;
+  ArtLibrary& art = ArtLibrary::Shared();
+  // The empty name: a plain cream egg, the run's own.
+  ArtPalette palette;
+  if (look) {
+    palette = PetArt::Palette(*look);
+  } else {
+    palette.Set("egg", Color::FromHex("#F6E7B4"));
+    palette.Set("print", Color::FromHex("#F2C46D"));
+  }
+  std::string printPath = "Art/Pets/EggPrints/" + (look ? look->eggPattern : std::string("plain")) + ".svg";
+  if (!art.Exists(printPath)) printPath = "Art/Pets/EggPrints/plain.svg";
+  std::string print;
+  if (const std::string* src = art.Source(printPath)) print = SvgText::Body(palette.Apply(*src));
+  auto image = art.Image("Art/Pets/Egg.svg", palette, print);
+  auto sprite = image ? ArtLibrary::Centered(*image) : nullptr;
+  cache.emplace(assetName, sprite);
+  return sprite;
+}
+
 std::shared_ptr<Sprite> LookIcons::BackgroundIcon(const std::string& assetName) {
   const StageLook* look = LookLibrary::Shared().Stage(assetName);
   if (!look) return nullptr;

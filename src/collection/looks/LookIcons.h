@@ -16,6 +16,9 @@ class LookIcons {
   static std::shared_ptr<Sprite> AvatarIcon(const std::string& assetName);
   static std::shared_ptr<Sprite> BackgroundIcon(const std::string& assetName);
   static std::shared_ptr<Sprite> PetIcon(const std::string& assetName);
+  // The pet's egg with its print, centred, for UI images (nothing for an unknown pet); the
+  // empty name gives a plain egg that tells nothing of its pet.
+  static std::shared_ptr<Sprite> EggIcon(const std::string& assetName);
   // By catalogue category (1 avatar, 2 background, 3 pet); nothing for any other category.
   static std::shared_ptr<Sprite> Icon(int category, const std::string& assetName);
   // The icon as a world object: <root> / Icon (a sprite renderer).

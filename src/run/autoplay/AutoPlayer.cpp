@@ -123,7 +123,7 @@ bool AutoPlayer::PressButtonNamed(const std::string& name) {
   Canvas::ForceUpdateCanvases();
   for (Button* b : GameObject::FindObjectsOfType<Button>()) {
     if (b->gameObject()->name() != name || !b->isActiveAndEnabled()) continue;
-    const Vector3 p = b->transform()->position();
+    const Vector2 p = ScreenPointOf(*b);
     QueueTap(p.x, p.y);
     return true;
   }
@@ -156,6 +156,7 @@ void AutoPlayer::AnswerDialogs() {
 void AutoPlayer::Update() {
   if (quit_) return;
   AnswerDialogs();
+  if (AnswerCollection() || VisitGacha()) return;
   if (!GameManager::ExistsInstance()) return;
   GameManager& gm = *GameManager::Instance();
   if (gm.state == GameState::Waiting && !gm.isOpening) {

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "run/controller/GameManager.h"
 
 namespace wobu {
 
+class Button;
 class FlyingObject;
 class Girl;
 class WobuManager;
@@ -36,10 +38,15 @@ class AutoPlayer : public Behaviour {
   float buttonDelaySeconds = 0.8f;
   // Quit once this many runs have returned to the title screen (0: never).
   int runsToPlay = 0;
+  // Takes the offers and grants that ask for a video (and watches it), and draws at the gacha
+  // between runs while it has the coins; otherwise it declines them, as a cautious player does.
+  bool acceptOffers = false;
 
   // Makes the player (kept across scene changes); the seed drives its timing errors.
   static AutoPlayer* Create(uint64_t seed, int runsToPlay);
   static AutoPlayer* Current();
+  // Where a finger presses a button: its screen point, also on a canvas drawn by a camera.
+  static Vector2 ScreenPointOf(const Button& button);
 
   void Update() override;
 
@@ -66,6 +73,12 @@ class AutoPlayer : public Behaviour {
   void AnswerDialogs();
   void TapThroughResult(GameManager& gm);
   bool PressButtonNamed(const std::string& name);
+  // The collection's dialogs and the gacha (AutoPlayerCollection.cpp): true while one is up.
+  bool AnswerCollection();
+  // With acceptOffers, on the title screen: off to the gacha while the coins buy a draw; in the
+  // gacha: draws, takes the free coins, and goes back. True while it is busy there.
+  bool VisitGacha();
+  bool PressButtonIn(const std::string& scene, const std::string& name);
   void QueueTap(float x, float y);
   float HumanError(float secondsAhead);
   float GuessError();
@@ -80,6 +93,11 @@ class AutoPlayer : public Behaviour {
   double tapAt_ = -1.0;
   bool planSeen_ = false;
   bool quit_ = false;
+  double collectionSince_ = -1.0;
+  double gachaSince_ = -1.0;
+  int gachaDraws_ = 0;
+  // The play count at the last visit of the gacha: one visit between two runs.
+  int gachaVisitedAt_ = -1;
 };
 
 }  // namespace wobu

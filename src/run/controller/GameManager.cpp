@@ -569,8 +569,8 @@ void GameManager::OfferPetEgg() {
     HuvrenAdManager::Instance().ShowVideo(
         [row, result](HuvrenVideoStatus status) {
           if (status == HuvrenVideoStatus::SUCCESS) {
-            if (auto data = PetDataManager::Instance()->GetPetData(*row))
-              PetDataManager::SetStoredPetState(*data, PetState::Egging);
+            // The egg joins the line with its hatch time, like an egg got any other way.
+            PetDataManager::Instance()->SetPetState(PetDataManager::Instance()->GetPetData(*row), PetState::Egging);
             GameData& record = GameDataManager::GameData();
             record.AddEggsAvatar(*row);
             record.ShowedAdReward(AdRewardType::Avatar);

@@ -4,6 +4,7 @@
 #include "collection/looks/ArtLibrary.h"
 #include "collection/looks/ArtPalette.h"
 #include "collection/PetDataManager.h"
+#include "collection/pets/EggButtonLayout.h"
 #include "data/SpreadsheetDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
@@ -319,6 +320,8 @@ void BuildScene(Scene&) {
   });
   RunUi::Label("Hint", title, {0.5f, 0.5f}, {0, 25}, {600, 60}, RunWords::UI(10002, "Tap to jump!"), 36,
                Color::white(), true, 3.0f, kOutline);
+  // The incubating egg's button, right of the start button.
+  EggButtonLayout::Build(DialogKit::Place("EggColumn", title, {1.0f, 0.5f}, {-24, 140}, {152, 156}));
 
   // The pet's end-of-run bonus.
   // Under the end-of-run card, which has the sky above the tower.
