@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/PreviewOpener.h"
 #include "collection/AvatarDataAssets.h"
-#include "core/BehaviourExtensions.h"
 #include "data/GameDataManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +13,7 @@
 #include "events/pet/PetActivityData.h"
 #include "events/pet/PetActivityManager.h"
 #include "events/pet/PetActivityPanel.h"
+#include "events/skin/IAPVideoGet.h"
 #include "events/skin/SkinActivityData.h"
 #include "events/skin/SkinActivityManager.h"
 #include "events/skin/SkinActivityPanel.h"
@@ -24,19 +25,6 @@ namespace {
 
 using SkinStatus = SkinActivityData::Status;
 using PetStatus = PetActivityData::Status;
-
-// Runs its action a number of frames after it starts (past the start-up fade).
-class EventPreviewOpener : public Behaviour {
- public:
-  std::function<void()> action;
-  int frames = 36;
-  void Start() override {
-    std::function<void()> a = action;
-    BehaviourExtensions::CallWaitForFrame(this, frames, [a] {
-      if (a) a();
-    });
-  }
-};
 
 void SkinState(int type, SkinStatus status, int score, int videos, TimeSpan left) {
   EncryptedKeyValueStore::SetInt(SkinActivityData::ActivityTypeIntValueKey, type);
@@ -70,7 +58,7 @@ void Open(GameScenes scene, std::function<void()> then = nullptr) {
   TransitionManager::firstScene = scene;
   GameObject* switcher = GameObject::Create("TransitionManager");
   switcher->AddComponent<TransitionManager>();
-  if (then) switcher->AddComponent<EventPreviewOpener>()->action = std::move(then);
+  if (then) switcher->AddComponent<PreviewOpener>()->action = std::move(then);
 }
 
 void RegisterSkin(SceneManager& scenes, int type) {
@@ -109,6 +97,11 @@ void RegisterPet(SceneManager& scenes, const std::string& state, int videos, boo
 }
 
 }  // namespace
+
+void PreparePastSkinEvent() {
+  SkinState(1, SkinStatus::on_current, 140, 0, TimeSpan(1, 9, 30, 0));
+  EncryptedKeyValueStore::SetInt(IAPVideoGet::ShowAdCountKeyPrefix + "66", 1);
+}
 
 void RegisterEventPreviewScenes(SceneManager& scenes) {
   for (int type = 0; type < SkinActivityData::ActivityCount; ++type) RegisterSkin(scenes, type);

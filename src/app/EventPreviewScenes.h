@@ -16,4 +16,8 @@ class SceneManager;
 //                                      the pop-up panels over the title screen
 void RegisterEventPreviewScenes(SceneManager& scenes);
 
+// The Castle event over with its rewards missed (one of its dress's videos watched in the
+// collection) and the Beach event running: for the collection's previews of event rows.
+void PreparePastSkinEvent();
+
 }  // namespace wobu

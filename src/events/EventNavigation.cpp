@@ -9,12 +9,8 @@ namespace wobu {
 void EventNavigation::GoTo(GameScenes scene) {
   if (BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->DestroyAllAction();
   DialogManager::ResetAll();
-  if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(scene);
-}
-
-void EventNavigation::GoToClearingAll(GameScenes scene) {
   OverwrapDialogManager::ResetAll();
-  GoTo(scene);
+  if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(scene);
 }
 
 void EventNavigation::ReturnToMain() {

@@ -84,7 +84,7 @@ class EventPanel : public Behaviour, public AnimationEventListener {
     closing_ = true;
     backEntry_ = false;
     gameObject()->SetActive(false);
-    EventNavigation::GoToClearingAll(scene);
+    EventNavigation::GoTo(scene);
     Destroy(gameObject());
   }
   bool closing() const { return closing_; }

@@ -1,7 +1,10 @@
 #include "events/EventScenes.h"
 
+#include "collection/browser/AvatarDetail.h"
+#include "collection/browser/AvatarDialogManager.h"
 #include "engine/object/Template.h"
 #include "engine/scene/SceneManager.h"
+#include "events/EventNavigation.h"
 #include "events/EventPanelTemplates.h"
 #include "events/coordination/ActivityManager.h"
 #include "events/pet/PetActivityScene.h"
@@ -9,6 +12,8 @@
 #include "events/skin/SkinActivityPanel.h"
 #include "events/skin/SkinActivityScene.h"
 #include "run/controller/RunHooks.h"
+#include "services/HuvrenUtils.h"
+#include "services/remote/StaticOnlineParams.h"
 
 namespace wobu {
 
@@ -19,6 +24,18 @@ void EventScenes::Register(SceneManager& scenes, TemplateRegistry& templates) {
   RunHooks::mainScreenCreated = MainScreenCreated;
   RunHooks::mainScreenStarted = MainScreenStarted;
   RunHooks::skinEventAddScore = RunEnded;
+  // The collection asks the skin event about its rows and leads to its screen.
+  AvatarDialogManager::skinEventOn = [] { return HuvrenUtils::On(StaticOnlineParams::ActivityABTestSwitch); };
+  AvatarDialogManager::openSkinActivity = [] { EventNavigation::GoTo(GameScenes::SkinActivity); };
+  AvatarDetail::skinEventButtonState = [](const AvatarData& row) {
+    switch (SkinActivityData::Instance()->CheckAvatarDetailButtonStatus(row)) {
+      case SkinActivityData::ButtonStatus::VideoGet: return AvatarDetail::SkinEventButton::GetPanel;
+      case SkinActivityData::ButtonStatus::transitionToActivity: return AvatarDetail::SkinEventButton::ToEvent;
+      case SkinActivityData::ButtonStatus::ActivityOff: return AvatarDetail::SkinEventButton::Closed;
+      case SkinActivityData::ButtonStatus::None: break;
+    }
+    return AvatarDetail::SkinEventButton::None;
+  };
 }
 
 void EventScenes::MainScreenCreated() {

@@ -9,9 +9,11 @@
 
 #include "RunFixture.h"
 #include "collection/AvatarDataAssets.h"
+#include "collection/CollectionScenes.h"
 #include "collection/PetDataManager.h"
 #include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "events/EventNavigation.h"
 #include "events/EventScenes.h"
 #include "events/EventTimes.h"
 #include "events/EventWords.h"
@@ -95,6 +97,7 @@ class EventFixture {
     RegisterWobuTemplates(h_->engine().templates());
     RegisterLookTemplates(h_->engine().templates());
     MainScene::Register(h_->engine().scenes(), h_->engine().templates());
+    RegisterCollectionScenes(h_->engine().scenes(), h_->engine().templates());
     EventScenes::Register(h_->engine().scenes(), h_->engine().templates());
     InitializeGameSettings::Initialize();
     MainScene::EnsureServices();

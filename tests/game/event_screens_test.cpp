@@ -4,6 +4,9 @@
 
 #include "EventFixture.h"
 #include "engine/ui/Text.h"
+#include "collection/browser/AvatarDetail.h"
+#include "collection/browser/AvatarDialogManager.h"
+#include "events/skin/IAPVideoGet.h"
 #include "events/skin/SkinActivityManager.h"
 #include "services/popup/PopViewQueue.h"
 
@@ -98,6 +101,77 @@ TEST(SkinEventScreen, TheScreenLeavesWhenTheEventEnds) {
   f.h().Frames(3);
   EXPECT_EQ(s.ActiveScene(), "Main");
   EXPECT_EQ(SkinActivityData::ActivityTypeIntValue(), 1) << "nothing won: the next event began at once";
+}
+
+}  // namespace
+}  // namespace wobu::event_test
+
+namespace wobu::event_test {
+namespace {
+
+AvatarDetail* DetailOf(EventFixture& f, int id) {
+  AvatarDialogManager::ShowDialog();
+  AvatarDialogManager* browser = nullptr;
+  f.h().RunUntil(
+      [&browser] { return (browser = GameObject::FindObjectOfType<AvatarDialogManager>()) && browser->started(); }, 300);
+  if (!browser) return nullptr;
+  f.h().Frames(2);
+  browser->OpenAvatarDetail(f.Row(id));
+  f.h().Frames(2);
+  return browser->CurrentDetail();
+}
+
+bool Shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
+
+TEST(SkinEventCollection, TheDetailPageFollowsTheEventAndAPastRowIsHadForVideos) {
+  EventFixture f;
+  f.LoadMain();
+  {
+    SCOPED_TRACE("the running event's dress leads to the event; a later event's stage is closed");
+    AvatarDetail* d = DetailOf(f, 66);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->eventButton->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Shown(d->getPanel));
+    d = DetailOf(f, 1011);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(Shown(d->eventClosedObject));
+  }
+  // The Castle event over with nothing won: its dress is had for four videos.
+  SkinActivityData::Instance()->SetActivityStatus(SkinStatus::on_current_finish);
+  ASSERT_EQ(SkinActivityData::ActivityTypeIntValue(), 1);
+  AvatarDetail* d = DetailOf(f, 66);
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(Shown(d->getPanel));
+  auto* video = d->getPanel->GetComponent<IAPVideoGet>();
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->desText->text(), "Watch a video ×4");
+  EXPECT_EQ(video->progressText->text(), "0/4");
+  EXPECT_FALSE(d->conditionText->gameObject()->activeSelf());
+  for (int i = 0; i < 3; ++i) {
+    video->VideoButtonOnClick();
+    f.h().RunSeconds(HuvrenAdManager::kVideoSeconds + 0.5);
+  }
+  EXPECT_EQ(video->progressText->text(), "3/4");
+  EXPECT_FALSE(f.record().HasAvatar(66));
+  // A video that does not pay out counts nothing.
+  HuvrenAdManager::Instance().SetMode(AdMode::Cancel);
+  video->VideoButtonOnClick();
+  f.h().RunSeconds(HuvrenAdManager::kVideoSeconds + 0.5);
+  EXPECT_EQ(video->VideoCount(), 3);
+  PopViewQueue::Clear();
+  HuvrenAdManager::Instance().SetMode(AdMode::Ready);
+  video->VideoButtonOnClick();
+  f.h().RunSeconds(HuvrenAdManager::kVideoSeconds + 0.5);
+  EXPECT_TRUE(f.record().HasAvatar(66));
+  EXPECT_FALSE(video->videoButton->gameObject()->activeSelf());
+  EXPECT_TRUE(video->getText->activeSelf());
+  EXPECT_EQ(EncryptedKeyValueStore::GetInt(IAPVideoGet::ShowAdCountKeyPrefix + "66", 0), 4);
+  // A stage takes six; a stored count beyond the need is held at it.
+  EXPECT_EQ(IAPVideoGet::GetValue(*f.Row(1010)), 6);
+  EncryptedKeyValueStore::SetInt(IAPVideoGet::ShowAdCountKeyPrefix + "1010", 50);
+  video->Initialize(f.Row(1010));
+  EXPECT_EQ(video->progressText->text(), "6/6");
+  EXPECT_EQ(video->VideoCount(), 6);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EventFixture.h"
+#include "collection/dialogs/GetPetDialogManager.h"
 #include "events/pet/PetActivityButton.h"
 #include "events/pet/PetActivityManager.h"
 
@@ -28,7 +29,7 @@ void Refresh() {
 // The pet screen's five videos and its claim, as the buttons do them.
 std::shared_ptr<AvatarData> WatchFiveAndClaim(EventFixture& f) {
   f.LoadMain();
-  TransitionManager::Instance()->LoadScene(GameScenes::PetActivity);
+  EventNavigation::GoTo(GameScenes::PetActivity);
   f.h().Frames(3);
   PetActivityManager* screen = PetActivityManager::Instance();
   EXPECT_NE(screen, nullptr);
@@ -87,7 +88,11 @@ TEST(PetEvent, AFirstLaunchWaitsForTheNextDayThenFiveVideosGiveAPet) {
   EXPECT_TRUE(f.record().HasShowAvatar(*pet));
   EXPECT_EQ(PetDataManager::GetPetState(*PetDataManager::Instance()->GetPetData(*pet)), PetState::Broken);
   EXPECT_EQ(PetActivityData::ActivityStatus(), PetStatus::on_current) << "until the announcement closes";
-  PetActivityManager::Instance()->HideGetItemPop();
+  // The pet grant dialog announces it; its close ends the event.
+  ASSERT_TRUE(f.h().RunUntil([] { return GameObject::FindObjectOfType<GetPetDialogManager>() != nullptr; }, 120));
+  f.h().RunSeconds(3.0);
+  GameObject::FindObjectOfType<GetPetDialogManager>()->OnClose();
+  f.h().RunSeconds(1.0);
   EXPECT_EQ(PetActivityData::ActivityStatus(), PetStatus::on_current_finish);
   f.h().Frames(3);
   EXPECT_EQ(SceneManager::Instance().GetActiveScene()->name(), "Main") << "the screen leaves";

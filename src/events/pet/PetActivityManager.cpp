@@ -15,7 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/EventNavigation.h"
-#include "events/EventVideo.h"
+#include "collection/dialogs/GetPetDialogManager.h"
+#include "collection/dialogs/RewardedVideo.h"
 #include "events/EventWords.h"
 #include "events/coordination/ActivityManager.h"
 #include "events/pet/PetActivityData.h"
@@ -50,7 +51,6 @@ void PetActivityManager::Start() {
     Log::Error("PetActivityManager: the pet event cannot lead to itself.");
   SetActive(leftSide, left == ActivityManager::Type::Skin);
   SetActive(rightSide, right == ActivityManager::Type::Skin);
-  SetActive(getItemPopView, false);
   if (BackButtonManager::ExistsInstance()) {
     Ref<PetActivityManager> self = this;
     BackButtonManager::Instance()->SetAction([self] {
@@ -109,7 +109,7 @@ void PetActivityManager::ReturnToMain() {
 void PetActivityManager::ShowAd() {
   if (leaving_) return;
   Ref<PetActivityManager> self = this;
-  EventVideo::Play(AdManager::pet_activity, [self] {
+  RewardedVideo::Play(AdManager::pet_activity, [self] {
     if (self) self->ShowAdSuccess();
   });
 }
@@ -128,31 +128,18 @@ void PetActivityManager::GetItem2() {
   GameData& record = GameDataManager::GameData();
   record.AddAvatar(*row);
   record.AddShowAvatar(*row);
-  if (auto pet = PetDataManager::Instance()->GetPetData(*row)) PetDataManager::SetStoredPetState(*pet, PetState::Broken);
+  if (auto pet = PetDataManager::Instance()->GetPetData(*row)) PetDataManager::Instance()->SetPetState(pet, PetState::Broken);
   Ref<PetActivityManager> self = this;
   std::function<void()> closed = [self] {
     PetActivityData::Instance()->VideoGetPetSetActivityStatusFinish();
     if (self) self->granting_ = false;
   };
   granting_ = true;
-  if (grantDialog) grantDialog(*row, closed);
-  else ShowOwnGrant(*row, closed);
+  // The dialog draws through its own camera, under the screen's interface.
+  SetActive(canvas, false);
+  GetPetDialogManager::ShowDialog(row, closed);
   GameDataManager::SaveGameData();
   SetActive(item2GetButton, false);
-}
-
-void PetActivityManager::ShowOwnGrant(const AvatarData& row, std::function<void()> closed) {
-  grantClosed_ = std::move(closed);
-  if (petIcon) petIcon->SetSprite(AvatarDataAssets::GetIcon(row));
-  if (petName) petName->SetText(EventWords::Content(row.id));
-  SetActive(getItemPopView, true);
-}
-
-void PetActivityManager::HideGetItemPop() {
-  SetActive(getItemPopView, false);
-  auto closed = std::move(grantClosed_);
-  grantClosed_ = nullptr;
-  if (closed) closed();
 }
 
 void PetActivityManager::OnLeft() {

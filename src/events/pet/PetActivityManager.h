@@ -16,7 +16,8 @@ class Text;
 class Transform;
 
 // The pet event's screen ("PetActivity"): five rewarded videos fill the gauge, then the claim
-// button hatches a pet chosen by the pet manager (hatched and owned at once). It leaves for the
+// button hatches a pet chosen by the pet manager (hatched and owned at once), announced by the
+// pet grant dialog. It leaves for the
 // main screen when the event is no longer running.
 class PetActivityManager : public SceneSingleton<PetActivityManager> {
  public:
@@ -36,14 +37,8 @@ class PetActivityManager : public SceneSingleton<PetActivityManager> {
   Ref<Transform> backgroundPivot;
   Ref<Transform> tablePivot;
   Ref<Transform> prizePivot;
-  Ref<GameObject> getItemPopView;
-  Ref<Image> petIcon;
-  Ref<Text> petName;
-
-  // How the granted pet is announced; `closed` runs when the announcement is closed. The
-  // default shows the screen's own "You got it!" view.
-  using GrantDialog = std::function<void(const AvatarData& row, std::function<void()> closed)>;
-  static inline GrantDialog grantDialog;
+  // The screen's interface: it gives way to the pet grant dialog.
+  Ref<GameObject> canvas;
 
   void Start() override;
   void Update() override;
@@ -54,13 +49,10 @@ class PetActivityManager : public SceneSingleton<PetActivityManager> {
   void GetItem2();
   void OnLeft();
   void OnRight();
-  void HideGetItemPop();
 
  private:
   void RefreshTexts();
   void PlaceStage();
-  void ShowOwnGrant(const AvatarData& row, std::function<void()> closed);
-  std::function<void()> grantClosed_;
   bool granting_ = false;
   bool leaving_ = false;
 };

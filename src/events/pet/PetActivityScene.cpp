@@ -56,6 +56,7 @@ void Build(Scene&) {
   MysteryEgg(stage.prizePivot);
 
   RectTransform* ui = EventScreenLayout::Canvas("PetActivityCanvas");
+  m->canvas = ui->parent()->gameObject();
   EventScreenTop top = EventScreenLayout::Top(ui, EventWords::EventName(SkinActivityData::Instance()->GetActivityType()));
   OnClick(top.back, self, &PetActivityManager::ReturnToMain);
   OnClick(top.left, self, &PetActivityManager::OnLeft);
@@ -106,13 +107,6 @@ void Build(Scene&) {
   outline->effectColor = Color(0.16f, 0.1f, 0.2f, 0.75f);
   outline->effectDistance = {3, -3};
 
-  EventGetPop pop = EventScreenLayout::GetPop(ui);
-  m->getItemPopView = pop.root;
-  m->petIcon = pop.firstIcon;
-  m->petName = pop.firstName;
-  static_cast<RectTransform*>(pop.first->transform())->SetAnchoredPosition({0, -140});
-  pop.second->SetActive(false);
-  OnClick(pop.ok, self, &PetActivityManager::HideGetItemPop);
 }
 
 }  // namespace

@@ -21,11 +21,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/EventNavigation.h"
-#include "events/EventVideo.h"
+#include "collection/dialogs/RewardedVideo.h"
 #include "events/EventWords.h"
 #include "events/coordination/ActivityManager.h"
 #include "events/coordination/ActivityNode.h"
 #include "events/skin/SkinActivityData.h"
+#include "framework/input/BackButtonManager.h"
 #include "run/widgets/GaugeX.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/HuvrenAnalyticsManager.h"
@@ -66,6 +67,12 @@ void SkinActivityManager::Start() {
   RefreshItem2(true);
   SetUpSides();
   SetActive(getItemPopView, false);
+  if (BackButtonManager::ExistsInstance()) {
+    Ref<SkinActivityManager> self = this;
+    BackButtonManager::Instance()->SetAction([self] {
+      if (self) self->ReturnToMain();
+    });
+  }
 }
 
 void SkinActivityManager::PlaceStage() {
@@ -167,7 +174,7 @@ void SkinActivityManager::GoPlay() { ReturnToMain(); }
 void SkinActivityManager::ShowAd() {
   if (leaving_) return;
   Ref<SkinActivityManager> self = this;
-  EventVideo::Play(Format(AdManager::AdTypeSkin, SkinActivityData::Instance()->TypeName()), [self] {
+  RewardedVideo::Play(Format(AdManager::AdTypeSkin, SkinActivityData::Instance()->TypeName()), [self] {
     if (self) self->ShowAdSuccess();
   });
 }
@@ -228,9 +235,20 @@ void SkinActivityManager::ShowGetItemPop(bool haveGirl, bool haveWobu) {
     rt->SetAnchoredPosition({both ? (item == ItemGirl.Get() ? -140.0f : 140.0f) : 0.0f, -140});
   }
   SetActive(getItemPopView, true);
+  if (!popBackEntry_ && BackButtonManager::ExistsInstance()) {
+    popBackEntry_ = true;
+    Ref<SkinActivityManager> self = this;
+    BackButtonManager::Instance()->SetAction([self] {
+      if (!self) return;
+      self->popBackEntry_ = false;
+      self->HideGetItemPop();
+    });
+  }
 }
 
 void SkinActivityManager::HideGetItemPop() {
+  if (popBackEntry_ && BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->DestroyOneAction();
+  popBackEntry_ = false;
   SetActive(getItemPopView, false);
   if (SkinActivityData::Instance()->CheckBoolHasCurrentGirlAndBackGround()) ReturnToMain();
 }

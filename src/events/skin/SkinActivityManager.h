@@ -82,6 +82,7 @@ class SkinActivityManager : public SceneSingleton<SkinActivityManager> {
   void RefreshItem2(bool sendImpression);
   void SetUpSides();
   bool leaving_ = false;
+  bool popBackEntry_ = false;
 };
 
 }  // namespace wobu
