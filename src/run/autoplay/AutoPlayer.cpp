@@ -156,7 +156,7 @@ void AutoPlayer::AnswerDialogs() {
 void AutoPlayer::Update() {
   if (quit_) return;
   AnswerDialogs();
-  if (AnswerCollection() || VisitGacha()) return;
+  if (AnswerCollection() || VisitGacha() || VisitEvents()) return;
   if (!GameManager::ExistsInstance()) return;
   GameManager& gm = *GameManager::Instance();
   if (gm.state == GameState::Waiting && !gm.isOpening) {
