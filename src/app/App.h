@@ -14,6 +14,9 @@ class App {
   explicit App(AppOptions options);
   ~App();
   int Run();
+  // The engine after Run() has returned, still holding the last frame's scenes (tests look at
+  // what the run left on screen); nothing before Run().
+  Engine* engine() const { return engine_.get(); }
 
  private:
   void ApplyServiceOptions();

@@ -64,7 +64,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   app.add_option("--scene", options.startScene,
                  "Start on this registered scene instead of the first one (previews: DialogPreview, "
                  "VideoAdPreview, InterstitialPreview, NativeAdPreview, PopViewPreview, "
-                 "SaveFailedDialogPreview, ReviewViewPreview, LeaderboardPreview)");
+                 "SaveFailedDialogPreview, ReviewViewPreview, LeaderboardPreview, SettingsDialogPreview, "
+                 "SettingsLanguagePreview)");
   app.add_option("--ads", options.ads, "How every rewarded video answers: ready, noready, nonet, fail, cancel")
       ->check(CLI::IsMember({"ready", "noready", "nonet", "fail", "cancel"}));
   app.add_option("--interstitials", options.interstitials,

@@ -6,6 +6,7 @@
 #include "app/EngineDemoScene.h"
 #include "app/EventPreviewScenes.h"
 #include "app/LanguageDemoScene.h"
+#include "app/MainScreenPreviewScene.h"
 #include "app/RunPreviewScene.h"
 #include "app/WidgetPreviewScene.h"
 #include "collection/CollectionScenes.h"
@@ -34,6 +35,7 @@ void RegisterGameScenes(Engine& engine) {
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
+  RegisterMainScreenPreviewScenes(scenes);
   RegisterCollectionPreviewScenes(scenes);
   RegisterEventPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);

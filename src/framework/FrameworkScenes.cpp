@@ -16,6 +16,7 @@
 #include "framework/popup/PopViewPresenter.h"
 #include "framework/scenes/TransitionManager.h"
 #include "framework/screen/ResolutionAdjustment.h"
+#include "framework/settings/SettingsDialogManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/widgets/loading/LoadingViewTemplates.h"
 #include "framework/widgets/touch/TouchEffectManager.h"
@@ -34,6 +35,7 @@ void RegisterFrameworkScenes(SceneManager& scenes, TemplateRegistry& templates) 
 
   scenes.Register("ApplicationExitConfirmDialog", BuildApplicationExitConfirmDialog);
   scenes.Register("SaveFailedDialog", BuildSaveFailedDialog);
+  SettingsDialogManager::Register(scenes);
   RegisterHuvrenPanelTemplates(templates);
   RegisterLoadingViewTemplates(templates);
 

@@ -77,10 +77,13 @@ bool StartButtonShown(const std::vector<AppOptions::Tap>& taps, int width = 750,
   return c.r > 0.85f && c.g > 0.45f && c.g < 0.75f && c.b < 0.4f;
 }
 
-TEST(AppTapAtTest, ATapOnTheStartButtonStartsTheRunAndATapBesideItDoesNot) {
+TEST(AppTapAtTest, ATapOnTheStartButtonOrTheOpenTitleStartsTheRun) {
   EXPECT_TRUE(StartButtonShown({}));
-  EXPECT_TRUE(StartButtonShown({{90, 60, 300}}));
   EXPECT_FALSE(StartButtonShown({{90, 375, 528}}));
+  // The open field of the title starts the run as the button does.
+  EXPECT_FALSE(StartButtonShown({{90, 60, 300}}));
+  // Before the title is ready (its first frames) a tap does nothing.
+  EXPECT_TRUE(StartButtonShown({{0, 60, 300}}));
   // A tall phone: the same point of the reference frame is the same button.
   EXPECT_TRUE(StartButtonShown({}, 1080, 2340));
   EXPECT_FALSE(StartButtonShown({{90, 375, 528}}, 1080, 2340));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/dialogs/BackEntry.h"
+#include "framework/input/BackEntry.h"
 #include "core/ActionExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/Ref.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "collection/dialogs/BackEntry.h"
+#include "framework/input/BackEntry.h"
 #include "core/ActionExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/Ref.h"

@@ -7,6 +7,7 @@
 #include "framework/ads/AdInterstitialView.h"
 #include "framework/ads/AdNativeView.h"
 #include "framework/ads/AdVideoView.h"
+#include "framework/localization/LanguageManager.h"
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
 #include "services/ads/HuvrenAdManager.h"
@@ -23,7 +24,18 @@ void Show(Behaviour* view, bool shown) {
 void AdOverlay::Awake() {
   duplicate_ = CheckInstance();
   if (duplicate_) return;
+  Build();
+}
+
+void AdOverlay::Build() {
+  if (root_) {
+    // Gone at the end of the frame; hidden now so only the new views draw.
+    root_->SetActive(false);
+    Destroy(root_.Get());
+  }
+  wordsGeneration_ = LanguageManager::wordsGeneration();
   GameObject* root = DialogKit::CreateCanvas("AdOverlay", DialogStyle::kAdOverlayOrder, transform());
+  root_ = root;
   canvas_ = root->GetComponent<Canvas>();
   // Back to front: a video covers an interstitial, which covers the banner and the card.
   native_ = AdNativeView::Build(root->transform());
@@ -37,6 +49,8 @@ void AdOverlay::Awake() {
 
 void AdOverlay::LateUpdate() {
   if (duplicate_) return;
+  // A language picked in the settings: the banner and the card speak it at once.
+  if (wordsGeneration_ != LanguageManager::wordsGeneration()) Build();
   const HuvrenAdManager& ads = HuvrenAdManager::Instance();
   const double now = Time::realtimeSinceStartupAsDouble();
 

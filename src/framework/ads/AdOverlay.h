@@ -26,6 +26,10 @@ class AdOverlay : public SceneSingleton<AdOverlay> {
   AdNativeView* native() const { return native_.Get(); }
 
  private:
+  // The views, in the words of the current language.
+  void Build();
+  Ref<GameObject> root_;
+  int wordsGeneration_ = -1;
   Ref<Canvas> canvas_;
   Ref<AdVideoView> video_;
   Ref<AdInterstitialView> interstitial_;

@@ -10,7 +10,9 @@
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
 #include "framework/widgets/UiWords.h"
+#include "framework/dialogs/LeaderboardBoard.h"
 #include "services/leaderboard/GameCenterPanel.h"
+#include "services/leaderboard/SocialPlatform.h"
 #include "services/links/ReviewView.h"
 
 namespace wobu {
@@ -22,6 +24,7 @@ constexpr int kCloseId = 10314;
 constexpr int kReviewId = 10906;
 constexpr int kRateId = 10907;
 constexpr int kLaterId = 10908;
+constexpr int kNoScoresId = 10916;
 
 void BuildGameCenterPanel(GameObject& root) {
   DialogFrame f = DialogKit::BuildDialog("GameCenterPanel", DialogStyle::kPopViewOrder - 10,
@@ -68,11 +71,51 @@ void BuildReviewView(GameObject& root) {
   });
 }
 
+// The platform's board: one entry, the signed-in player's best.
+void BuildLeaderboardBoard(GameObject& root) {
+  DialogFrame f = DialogKit::BuildDialog("Leaderboard", DialogStyle::kPopViewOrder - 20,
+                                         {DialogStyle::kPanelWidth, 560}, root.transform());
+  auto* board = root.AddComponent<LeaderboardBoard>();
+  board->animator = f.animator;
+  DialogKit::IconBadge(f.panel, "UI/Icons/Trophy", DialogStyle::kAccent);
+  DialogKit::Title(f.panel, UiWords::Get(kRankingId), 92);
+  RectTransform* entry = DialogKit::Place("Entry", f.panel, {0.5f, 1}, {0, -190}, {DialogStyle::kPanelWidth - 96, 110});
+  Image* strip = entry->gameObject()->AddComponent<Image>();
+  strip->SetSprite(Resources::LoadSprite("UI/Soft"));
+  strip->type = Image::Type::Sliced;
+  strip->border = {30, 30, 30, 30};
+  strip->SetColor(Color::FromBytes(0xff, 0xf1, 0xd6));
+  strip->raycastTarget = false;
+  RectTransform* rank = DialogKit::Place("Rank", entry, {0, 0.5f}, {14, 0}, {76, 76});
+  Image* medal = rank->gameObject()->AddComponent<Image>();
+  medal->SetSprite(Resources::LoadSprite("UI/Badge"));
+  medal->SetColor(DialogStyle::kAccent);
+  medal->raycastTarget = false;
+  RectTransform* rankLabel = DialogKit::CreateRect("Number", rank);
+  rankLabel->Stretch();
+  DialogKit::Label(rankLabel, "1", 40, Color::white(), TextAnchor::MiddleCenter, FontFace::Bold);
+  board->nameText = DialogKit::Label(DialogKit::Place("Name", entry, {0, 0.5f}, {110, 0}, {230, 80}), "", 34,
+                                     DialogStyle::kInk, TextAnchor::MiddleLeft, FontFace::Bold);
+  board->scoreText = DialogKit::Label(DialogKit::Place("Score", entry, {1, 0.5f}, {-24, 0}, {170, 80}), "", 40,
+                                      DialogStyle::kInk, TextAnchor::MiddleRight, FontFace::Bold);
+  board->entry = entry->gameObject();
+  RectTransform* note = DialogKit::Place("NoScores", f.panel, {0.5f, 1}, {0, -190}, {DialogStyle::kPanelWidth - 96, 110});
+  DialogKit::Label(note, UiWords::Get(kNoScoresId), 34, DialogStyle::kInkSoft, TextAnchor::MiddleCenter);
+  board->emptyNote = note->gameObject();
+  RectTransform* row = DialogKit::ButtonRow(f.panel);
+  row->SetSizeDelta({-260, DialogStyle::kButtonHeight});
+  Ref<LeaderboardBoard> self = board;
+  DialogKit::MakeButton(row, UiWords::Get(kCloseId), DialogKit::ButtonStyle::Primary, {260, 104}, "Close")->onClick.AddListener([self] {
+    if (self) self->Close();
+  });
+}
+
 }  // namespace
 
 void RegisterHuvrenPanelTemplates(TemplateRegistry& templates) {
   templates.Register(GameCenterPanel::ResourcePath, BuildGameCenterPanel);
   templates.Register(ReviewView::ResourcePath, BuildReviewView);
+  templates.Register(SocialPlatform::BoardResourcePath, BuildLeaderboardBoard);
 }
 
 }  // namespace wobu

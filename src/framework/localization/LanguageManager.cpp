@@ -72,6 +72,7 @@ LanguageDataType LanguageManager::UpdateLang() {
   const size_t i = IndexOf(type);
   languageDataType_ = type;
   loaded_ = true;
+  ++generation_;
   font = FontAsset::OfLanguage(type);
   // Texts that name no face of their own draw in the language's.
   Text::SetDefaultScript(font.script);

@@ -56,6 +56,9 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
   LanguageDataType UpdateLang();
   // The language UpdateLang() loaded.
   LanguageDataType languageDataType() const { return languageDataType_; }
+  // Raised by every UpdateLang(): whatever outlives the screens (the overlays on the persistent
+  // object) compares it with the one it was drawn for and draws its words again.
+  static int wordsGeneration() { return generation_; }
 
   // The first word with the id; a missing id writes "ID:<id>のUI言語データが参照できません"
   // (content words: "ID:<id>の言語データが参照できません") and gives " ", so layouts keep
@@ -87,6 +90,7 @@ class LanguageManager : public SceneSingleton<LanguageManager> {
 
   LanguageDataType languageDataType_ = LanguageDataType::English;
   bool loaded_ = false;
+  static inline int generation_ = 0;
 };
 
 }  // namespace wobu

@@ -5,6 +5,8 @@
 
 #include "collection/AvatarDataAssets.h"
 #include "collection/BackgroundManager.h"
+#include "collection/MainScreenCollection.h"
+#include "collection/browser/AvatarDialogManager.h"
 #include "collection/PetDataManager.h"
 #include "core/BehaviourExtensions.h"
 #include "core/FloatExtentions.h"
@@ -19,6 +21,8 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -26,9 +30,14 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/dialogs/GamePause.h"
 #include "framework/localization/LanguageManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/input/BackButtonManager.h"
+#include "framework/scenes/SceneGate.h"
 #include "framework/scenes/TransitionManager.h"
+#include "framework/settings/SettingsDialogManager.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/LandingLabel.h"
+#include "run/controller/MainScene.h"
 #include "run/controller/RunHooks.h"
 #include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunSound.h"
@@ -41,6 +50,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "run/blocks/Wobu.h"
 #include "run/girl/Girl.h"
+#include "run/items/ItemManager.h"
+#include "run/items/SetItemPanel.h"
+#include "run/main/GameOverSide.h"
+#include "run/main/MainScreenBadges.h"
+#include "run/main/MainScreenParts.h"
 #include "run/pet/PetSkillManager.h"
 #include "run/score/GameLogic.h"
 #include "run/score/PointManager.h"
@@ -52,7 +66,9 @@
 #include "services/ads/MarReceive.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/HuvrenAnalyticsManager.h"
+#include "services/leaderboard/GameCenterManager.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/popup/PopViewQueue.h"
 #include "services/remote/StaticOnlineParams.h"
 
 namespace wobu {
@@ -81,12 +97,13 @@ void GameManager::Awake() {
     self->ChangeState(GameState::Waiting);
   });
   RunHooks::MainScreenCreated();
+  ShowTitleImage();
   CheckOnline();
 }
 
 void GameManager::Start() {
   WobuManager::InitItem();
-  RunHooks::InitItemOutNewPlayCount();
+  ItemManager::Instance()->InitItemOutNewPlayCount();
   continue_time = 0;
   if (girl) girl->ChangeAvatar();
   if (backgroundManager) backgroundManager->ChangeBackground();
@@ -95,22 +112,92 @@ void GameManager::Start() {
   const GameData& data = GameDataManager::GameData();
   if (PointManager::ExistsInstance()) PointManager::Instance()->ChangePoint(data.point);
   else PointManager::ownPoint = data.point;
+  ShowBadges();
   if (scoreManager) {
     if (data.highScore <= 0) scoreManager->HideHighScore();
     else scoreManager->ShowHighScore(false);
   }
+  ShowEventButtons(true);
   if (LanguageManager::ExistsInstance())
     LocalizationManager::SetCurrentLanguage(LanguageManager::Instance()->languageDataType());
   RunSound::PlayMusic(RunSound::MainMusic);
   RunHooks::MainScreenStarted();
+  if (HuvrenUtils::LaunchCount() > 1 && first) {
+    first = false;
+    StartEventPopups();
+  }
+  const bool canvasHidden = !canvas || !canvas->gameObject()->activeInHierarchy();
+  if (canvasHidden || !CheckPop()) {
+    Ref<GameManager> self = this;
+    BehaviourExtensions::CallWaitForSeconds(this, 0.5f, [self] {
+      if (!self) return;
+      if (playing) {
+        self->ShowEventButtons(false);
+        return;
+      }
+      self->ShowEventButtons(true);
+      if (!self->activityButtons.empty()) HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "activity_skin1", "impression");
+    });
+  }
+}
+
+void GameManager::ShowTitleImage() {
+  LanguageDataType language = LanguageManager::GetDeviceLanguageDataType();
+  size_t shown = language == LanguageDataType::Japan ? 0 : language == LanguageDataType::English ? 1 : 2;
+  for (size_t i = 0; i < titleImageArray.size(); ++i)
+    if (titleImageArray[i]) titleImageArray[i]->SetActive(i == shown);
+}
+
+void GameManager::ShowBadges() {
+  const GameData& data = GameDataManager::GameData();
+  if (newAvatarBadgeObject)
+    newAvatarBadgeObject->SetActive(MainScreenBadges::NewAvatar(data, MainScreenBadges::NewAvatarOpened()));
+  if (gachaBadgeObject)
+    gachaBadgeObject->SetActive(
+        MainScreenBadges::Gacha(data, AvatarDataAssets::Catalogue(), MainScreenBadges::GachaOpened()));
+}
+
+void GameManager::ShowEventButtons(bool show) {
+  if (MainScreenParts::ApplyEventButtons(show)) return;
+  for (auto& go : activityButtons)
+    if (go) go->SetActive(show);
+}
+
+void GameManager::StartEventPopups() {
+  Ref<GameManager> self = this;
+  StartSequence([](Ref<GameManager> gm) -> Sequence {
+    co_await WaitSeconds(0.5f);
+    if (!gm) co_return;
+    gm->CheckOnline();
+    MainScreenParts::RunEventPopups();
+    co_await WaitSeconds(3.0f);
+    if (!gm) co_return;
+    gm->CheckOnline();
+    co_await WaitSeconds(3.0f);
+    if (!gm) co_return;
+    gm->CheckOnline();
+  }(self));
 }
 
 void GameManager::CheckOnline() {
   if (playing) return;
+  SceneGate::Show(leaderboardButtonObject.Get(), HuvrenUtils::On(StaticOnlineParams::Leaderboard));
+  ShowEventButtons(true);
+  if (HuvrenUtils::On(StaticOnlineParams::ChallengeSwitch)) {
+    SceneGate::Show(missionButtonObject.Get(), true);
+    const bool locked = GameDataManager::GameData().highScore < Const::MissionUnlockScore;
+    if (missionLockObject) missionLockObject->SetActive(locked);
+    if (missionImageObject) missionImageObject->SetActive(!locked);
+  } else {
+    SceneGate::Show(missionButtonObject.Get(), false);
+  }
+  // The more-games link decides by itself on the same switch once it is shown.
+  SceneGate::Show(oppoMoreGameButton.Get(), HuvrenUtils::OnlineParametersBoolByHuvrenSDK(StaticOnlineParams::BoolOppo));
+  SceneGate::Show(itemButtonObject.Get(), HuvrenUtils::On(StaticOnlineParams::PropsOutside));
   if (!HuvrenUtils::On(StaticOnlineParams::Pet)) GameDataManager::GameData().petId = Const::DefaultPetId;
 }
 
-bool GameManager::CheckPop() { return false; }
+bool GameManager::CheckPop() { return MainScreenParts::RunPopChecks(); }
 
 void GameManager::SaveData() {
   GameData& data = GameDataManager::GameData();
@@ -149,6 +236,97 @@ void GameManager::ChangeAvatar(const AvatarData& row) {
   }
 }
 
+// ---- Main-screen navigation ---------------------------------------------------------------------
+
+void GameManager::OpenAvatarDialog() {
+  MainScreenBadges::MarkNewAvatarOpened();
+  HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "skin", "click");
+  DelayedInterstitial();
+  ChannelRule();
+  // The title gives way and the camera lowers, so the girl stands above the browser's sheet.
+  MainScreenCollection::OpenAvatarDialog();
+}
+
+void GameManager::OnOpenAvatarDialog() {
+  if (state != GameState::Waiting || !SceneGate::IsRegistered(GameScenes::AvatarDialog)) return;
+  OpenAvatarDialog();
+  AvatarDialogManager::ShowDialog();
+}
+
+void GameManager::CloseAvatarDialog() { MainScreenCollection::CloseAvatarDialog(); }
+
+void GameManager::OpenSettingsDialog() {
+  if (state != GameState::Waiting) return;
+  for (auto& go : uiObjectArray)
+    if (go) go->SetActive(false);
+  if (TopObj) TopObj->SetActive(false);
+  Ref<GameManager> self = this;
+  SettingsDialogManager::ShowDialog([self] {
+    if (!self) return;
+    for (auto& go : self->uiObjectArray)
+      if (go) go->SetActive(true);
+    if (self->TopObj) self->TopObj->SetActive(true);
+    self->ShowEventButtons(true);
+  });
+}
+
+void GameManager::OnTransitionGacha() {
+  if (state != GameState::Waiting || !SceneGate::IsRegistered(GameScenes::Gacha)) return;
+  MainScreenBadges::MarkGachaOpened();
+  HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "wobushop", "click");
+  if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Gacha);
+}
+
+void GameManager::OnTransitionMission() {
+  if (state != GameState::Waiting) return;
+  HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "challenge", "click");
+  if (GameDataManager::GameData().highScore < Const::MissionUnlockScore) {
+    if (!SceneGate::IsRegistered(GameScenes::MissionLockDialog)) {
+      Log::Error("MissionLockDialog is nothing.");
+      return;
+    }
+    DialogManager::ShowDialog([] {
+      if (TransitionManager::ExistsInstance())
+        TransitionManager::Instance()->LoadSceneAdditive(GameScenes::MissionLockDialog, SceneType::Default);
+    });
+    return;
+  }
+  if (SceneGate::IsRegistered(GameScenes::Mission) && TransitionManager::ExistsInstance())
+    TransitionManager::Instance()->LoadScene(GameScenes::Mission);
+}
+
+bool GameManager::GravityOpen() {
+  return EncryptedKeyValueStore::GetInt(GravityUnlockKey, 0) == 1 ||
+         GameDataManager::GameData().highScore >=
+             HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::GravityOpenScore);
+}
+
+void GameManager::OnTransitionGravity() {
+  if (state != GameState::Waiting || !SceneGate::IsRegistered(GameScenes::Gravity)) return;
+  auto load = [] {
+    if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Gravity);
+  };
+  if (GravityOpen()) {
+    load();
+    return;
+  }
+  if (!MainScreenParts::ShowGravityLockPanel(load)) Log::Error("GravityLockPanel is nothing.");
+}
+
+void GameManager::ItemOnClick() {
+  if (state != GameState::Waiting) return;
+  SetItemPanel* panel = SetItemPanel::Instance();
+  if (!panel) return;
+  HuvrenAnalyticsManager::DesignEvent(32, "Behavior", "Prop_main", "click");
+  if (safeArea) safeArea->SetActive(false);
+  Ref<GameObject> area = safeArea;
+  panel->Show(
+      [area] {
+        if (area) area->SetActive(true);
+      },
+      UICamera.Get());
+}
+
 void GameManager::Update() {
   if (updateAction) updateAction();
 }
@@ -175,6 +353,23 @@ void GameManager::TapToJump() {
   // A held game (the exit question is up) takes no jump, or she would leap the moment it resumes.
   if (GamePause::IsHeld()) return;
   if (CheckTap() && girl) girl->Jump();
+}
+
+bool GameManager::TitleTapAllowed() const {
+  if (state != GameState::Waiting || isOpening) return false;
+  if (!canvas || !canvas->gameObject()->activeInHierarchy()) return false;
+  if (!safeArea || !safeArea->activeInHierarchy()) return false;
+  if (uiObjectArray.empty() || !uiObjectArray.front() || !uiObjectArray.front()->activeInHierarchy()) return false;
+  // A dialog, a pop-up, a notice or an advertisement has the screen (Space does not ray cast).
+  if (DialogManager::isShowing() || OverwrapDialogManager::isShowing() || PopViewQueue::Current()) return false;
+  if (BackButtonManager::ExistsInstance() && !BackButtonManager::Instance()->backActionStack.empty()) return false;
+  const HuvrenAdManager& ads = HuvrenAdManager::Instance();
+  return !ads.videoShowing() && !ads.interstitialShowing();
+}
+
+void GameManager::TitleTap() {
+  // The tap starts the run as the start button does; it is not also her first jump.
+  if (CheckTap() && TitleTapAllowed()) OnBeginJump();
 }
 
 // ---- Starting a run ----------------------------------------------------------------------------
@@ -216,7 +411,7 @@ void GameManager::OnBeginJump() {
   HuvrenAdManager::Instance().HideCross();
   HuvrenAdManager::Instance().HideBanner(false);
   HuvrenAdManager::Instance().RunStarted();
-  RunHooks::InitItem();
+  ItemManager::Instance()->InitItem();
   playing = true;
   HuvrenAnalyticsManager::DesignEvent(48, "Stage", "game", "count");
   const int n = EncryptedKeyValueStore::GetInt(StagegamecountKey, 0);
@@ -264,10 +459,23 @@ void GameManager::ChangeState(GameState next) {
             },
             wobuManager.Get());
       }
+      // The run begins with the first item taken along, unless the pet's rocket already flies
+      // (its end spends the item then).
+      if (state == GameState::Jumping) {
+        Ref<Girl> carried = girl;
+        ItemManager::Instance()->CheckAndShowItem(
+            [self] {
+              if (self) self->ChangeState(GameState::Rocket);
+            },
+            [carried] {
+              if (carried) carried->ShieldGo();
+            });
+      }
       break;
     }
     case GameState::Continue: {
       BehaviourExtensions::SafeStop(this, resultSequence);
+      if (gameOverSide) gameOverSide->Hide();
       // The end-of-run camera may have begun before the video: back to the run's view.
       for (auto& h : resultMoves_) h.Stop();
       if (!resultMoves_.empty() && cameraPivot) {
@@ -324,7 +532,7 @@ void GameManager::ChangeState(GameState next) {
       state = GameState::Jumping;
       if (wobuManager) wobuManager->SetNextItem();
       Ref<Girl> g = girl;
-      RunHooks::CheckAndShowItem(
+      ItemManager::Instance()->CheckAndShowItem(
           [self] {
             if (self) self->ChangeState(GameState::Rocket);
           },
@@ -336,6 +544,9 @@ void GameManager::ChangeState(GameState next) {
     case GameState::Result:
       ScheduleResult();
       updateAction = ActionExtensions::EmptyAction();
+      break;
+    case GameState::Waiting:
+      updateAction = Self(&GameManager::TitleTap);
       break;
     default: break;
   }
@@ -615,6 +826,7 @@ void GameManager::ScheduleResult() {
     GameManager& gm = *self;
     if (gm.mainGameOverPanel) gm.mainGameOverPanel->Init();
     gm.ShowResultDisplay();
+    if (gm.gameOverSide) gm.gameOverSide->Show();
     Ref<CameraPivot> pivot = gm.cameraPivot;
     gm.resultMoves_.push_back(BehaviourExtensions::CallLerp(
         &gm, moveTime,
@@ -691,13 +903,14 @@ void GameManager::TransitionToMain() {
   GameData& data = GameDataManager::GameData();
   data.playCount += 1;
   WobuManager::AddIemFrontX();
-  RunHooks::AdditemOutNewPlayCount();
+  ItemManager::Instance()->AdditemOutNewPlayCount();
   if (wobuManager) wobuManager->GameOverCheckItem();
   MarReceive::GetInstance().ShowBanner("0");
   const int score = scoreManager ? scoreManager->Score() : 0;
   if (score > data.highScore) {
     AnalyticsManager::UpdateHighScore(data.highScore, score, data.dailyLoginCount, 0);
     data.highScore = score;
+    GameCenterManager::ReportScore(score);
   }
   data.totalScore += score;
   RunHooks::SkinEventAddScore(score);

@@ -21,6 +21,7 @@ class Animator;
 class BackgroundManager;
 class Canvas;
 class CameraPivot;
+class GameOverSide;
 class Girl;
 class MainGameOverPanel;
 class LandingLabel;
@@ -49,6 +50,8 @@ class GameManager : public SceneSingleton<GameManager> {
   static inline const std::string StagegamecountKey = "Stagegamecount";
   static inline const std::string PlayCountKey = "playCount";
   static inline const std::string UseSlowDownKey = "UseSlowDown";
+  // The gravity mode's flag of an unlock by video (its manager writes it).
+  static inline const std::string GravityUnlockKey = "GravityModeManagerLock";
   // Levels below the top from which tower blocks rest (the view shows about seven).
   static constexpr int kRestDepth = 10;
 
@@ -79,7 +82,11 @@ class GameManager : public SceneSingleton<GameManager> {
   Ref<GameObject> missionButtonObject;
   Ref<GameObject> leaderboardButtonObject;
   Ref<GameObject> oppoMoreGameButton;
+  // The item panel's button, shown while the remote switch "PropsOutside" is on.
+  Ref<GameObject> itemButtonObject;
   Ref<MainGameOverPanel> mainGameOverPanel;
+  // The native-ad slot of the end of a run.
+  Ref<GameOverSide> gameOverSide;
   // What the end of the run tells the player; its tap skips the rest of the end-of-run wait.
   Ref<RunResultDisplay> resultDisplay;
   // The word of each landing and the combo's length.
@@ -145,6 +152,23 @@ class GameManager : public SceneSingleton<GameManager> {
   bool CheckPop();
   void CheckOnline();
   void SaveData();
+  // Navigation of the main screen's buttons.
+  void OpenAvatarDialog();
+  void OnOpenAvatarDialog();
+  void CloseAvatarDialog();
+  void OpenSettingsDialog();
+  void OnTransitionGacha();
+  void OnTransitionMission();
+  void OnTransitionGravity();
+  void ItemOnClick();
+  // The badges of the collection and the shop, by their rules.
+  void ShowBadges();
+  // The title in the lettering of the game's language group.
+  void ShowTitleImage();
+  // The gravity mode is open: unlocked by its video, or a classic best of "GravityOpenScore".
+  static bool GravityOpen();
+  // A tap on the open title screen (or Space) starts the run, when nothing else has the screen.
+  bool TitleTapAllowed() const;
 
   // The slow-down rule.
   void CheckSlowDown();
@@ -177,6 +201,9 @@ class GameManager : public SceneSingleton<GameManager> {
 
  private:
   void TapToJump();
+  void TitleTap();
+  void ShowEventButtons(bool show);
+  void StartEventPopups();
   void BeginRocketClimb();
   void ScheduleResult();
   void OnResultSizeDone();

@@ -4,7 +4,9 @@
 #include "collection/looks/ArtLibrary.h"
 #include "collection/looks/ArtPalette.h"
 #include "collection/PetDataManager.h"
+#include "collection/browser/AvatarDialogManager.h"
 #include "collection/pets/EggButtonLayout.h"
+#include "collection/pets/EggInformationManager.h"
 #include "data/SpreadsheetDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
@@ -44,6 +46,10 @@
 #include "run/girl/Girl.h"
 #include "run/girl/PlainGirlRig.h"
 #include "run/girl/RunEffects.h"
+#include "run/items/ItemPanelLooks.h"
+#include "run/main/GameOverSide.h"
+#include "run/main/MainScreenLayout.h"
+#include "run/main/MainScreenParts.h"
 #include "run/pet/PetPivot.h"
 #include "run/pet/PetSkillManager.h"
 #include "run/score/PointManager.h"
@@ -300,28 +306,8 @@ void BuildScene(Scene&) {
   egg->gameObject()->AddComponent<Animator>()->SetController(ScoreLineLooks::EggController());
   egg->gameObject()->SetActive(false);
 
-  // The title: name, best score and the start button.
-  RectTransform* title = RunUi::Stretch("Title", ui);
-  RunUi::Label("TitleText", title, {0.5f, 1.0f}, {0, -260}, {680, 170}, RunWords::UI(1000, "Wobu Tower"), 100,
-               Color::white(), true, 8.0f, kOutline);
-  RectTransform* best = RunUi::Rect("HighScore", title, {0.5f, 1.0f}, {0, -390}, {400, 70});
-  RunUi::Label("BestLabel", best, {0.5f, 0.5f}, {-70, 0}, {200, 60}, RunWords::UI(10003, "Best"), 44,
-               Color::FromHex("#FFD166"), true, 4.0f, kOutline, TextAnchor::MiddleRight);
-  Text* bestNumber = RunUi::Label("BestNumber", best, {0.5f, 0.5f}, {90, 0}, {200, 60}, "0", 44, Color::white(), true,
-                                  4.0f, kOutline, TextAnchor::MiddleLeft);
-  score->highScoreObject = best->gameObject();
-  score->classicHighScoreText = bestNumber;
-  // Above the girl's head, where the thumb rests.
-  RectTransform* startSpot = DialogKit::Place("StartSpot", title, {0.5f, 0.5f}, {0, 140}, {420, 140});
-  Button* start = DialogKit::MakeButton(startSpot, RunWords::UI(10001, "Start"), DialogKit::ButtonStyle::Accent,
-                                        {420, 140}, "StartButton");
-  start->onClick.AddListener([gm] {
-    if (gm) gm->OnBeginJump();
-  });
-  RunUi::Label("Hint", title, {0.5f, 0.5f}, {0, 25}, {600, 60}, RunWords::UI(10002, "Tap to jump!"), 36,
-               Color::white(), true, 3.0f, kOutline);
-  // The incubating egg's button, right of the start button.
-  EggButtonLayout::Build(DialogKit::Place("EggColumn", title, {1.0f, 0.5f}, {-24, 140}, {152, 156}));
+  // The title screen: top bar, title, best score, start button and the side buttons.
+  MainScreenContext context = MainScreenLayout::Build(canvas, ui, manager, score);
 
   // The pet's end-of-run bonus.
   // Under the end-of-run card, which has the sky above the tower.
@@ -349,7 +335,6 @@ void BuildScene(Scene&) {
   over->gameObject()->SetActive(false);
 
   manager->canvas = canvas;
-  manager->uiObjectArray.push_back(title->gameObject());
   manager->backgroundManager = stage;
   manager->scoreManager = score;
   manager->wobuManager = wobuManager;
@@ -363,9 +348,19 @@ void BuildScene(Scene&) {
   manager->resultDisplay = RunResultDisplay::Build(ui);
   manager->landingLabel = LandingLabel::Build(ui);
   manager->iconHint = SpecialIconHint::Build(ui);
+  manager->gameOverSide = GameOverSide::Build(ui, score);
   // The miss is decided in the hit clip before the camera starts to zoom out.
   manager->resultCameraDelayTime = 1.0f;
   (void)petPivot;
+  // The incubating egg's button, at the right under the event buttons; it opens the collection
+  // as the collection button does (badge, event, interstitial), on its egg's page.
+  EggInformationManager* eggs = EggButtonLayout::Build(context.rightColumn);
+  if (Transform* egg = context.rightColumn->Find("EggSlot")) egg->SetSiblingIndex(1);
+  if (eggs) eggs->openAvatarDialog = [gm] {
+    if (gm) gm->OpenAvatarDialog();
+  };
+  // The parts other subsystems add to the screen.
+  MainScreenParts::Build(context);
 }
 
 }  // namespace
@@ -407,6 +402,11 @@ void MainScene::Register(SceneManager& scenes, TemplateRegistry& templates) {
   scenes.Register(Name, BuildScene);
   ContinueDialogManager::Register(scenes);
   SlowDownView::Register(templates);
+  ItemPanelLooks::Register(templates);
+  // The collection browser's way to the shop is the shop button's.
+  AvatarDialogManager::openGacha = [] {
+    if (GameManager::ExistsInstance()) GameManager::Instance()->OnTransitionGacha();
+  };
 }
 
 }  // namespace wobu

@@ -6,22 +6,6 @@
 
 namespace wobu {
 
-void RunHooks::InitItem() {
-  if (itemInitItem) itemInitItem();
-}
-
-bool RunHooks::CheckAndShowItem(Action rocketBegin, Action shieldBegin) {
-  return itemCheckAndShowItem ? itemCheckAndShowItem(std::move(rocketBegin), std::move(shieldBegin)) : false;
-}
-
-void RunHooks::AdditemOutNewPlayCount() {
-  if (itemAdditemOutNewPlayCount) itemAdditemOutNewPlayCount();
-}
-
-void RunHooks::InitItemOutNewPlayCount() {
-  if (itemInitItemOutNewPlayCount) itemInitItemOutNewPlayCount();
-}
-
 void RunHooks::DeclineAdRewardAvatar() {
   const int a = LocalCacheManager::Load<int>(Const::AdRewardAvatarSkipCacheTag, 1);
   LocalCacheManager::Save<int>(Const::AdRewardAvatarPlayCountCacheTag, GameDataManager::GameData().playCount + 10 * a);
@@ -60,10 +44,6 @@ void RunHooks::SkinEventAddScore(int score) {
 }
 
 void RunHooks::Reset() {
-  itemInitItem = nullptr;
-  itemCheckAndShowItem = nullptr;
-  itemAdditemOutNewPlayCount = nullptr;
-  itemInitItemOutNewPlayCount = nullptr;
   showAdRewardAvatarDialog = nullptr;
   showAdRewardPetDialog = nullptr;
   acquisitionCheck = nullptr;

@@ -7,22 +7,16 @@ namespace wobu {
 
 struct AvatarData;
 
-// Where the classic run hands over to parts of the game that are built elsewhere: the item stock
-// kept outside the run, the acquisition dialogs and check, and the main screen's own duties
-// (badges, events, pop-ups). Each hook has a default that does nothing, or takes the "no" path
-// of an offer, so the run works on its own; the owning part installs its own at start-up.
+// Where the classic run hands over to parts of the game that are built elsewhere: the acquisition
+// dialogs and check, and what other parts do when the main screen is created or started (the
+// local notifications, the events). Each hook has a default that does nothing, or takes the
+// "no" path of an offer, so the run works on its own; the owning part installs its own at
+// start-up. (The main screen's own buttons, badges and pop-ups are in run/main.)
 struct RunHooks {
   // An offer dialog: the row, the "yes" action (handed a function that takes the video's
   // result), and the action for when the dialog has closed.
   using ResultCallback = std::function<void(bool)>;
   using OfferDialog = std::function<void(const AvatarData& row, std::function<void(ResultCallback)> yes, Action closed)>;
-
-  // The item stock: prepared when a run starts, spent when a rocket ends (returns whether an
-  // item was spent), counted at the end of each run and when the main screen starts.
-  static inline std::function<void()> itemInitItem;
-  static inline std::function<bool(Action rocketBegin, Action shieldBegin)> itemCheckAndShowItem;
-  static inline std::function<void()> itemAdditemOutNewPlayCount;
-  static inline std::function<void()> itemInitItemOutNewPlayCount;
 
   // The ad-reward avatar and pet offers after a run with a gift or egg block. Without a dialog
   // the offer is declined (the avatar offer's spacing is kept as a decline would keep it).
@@ -32,17 +26,13 @@ struct RunHooks {
   // The acquisition check; true when it started a change of scene.
   static inline std::function<bool(bool isStageOnly)> acquisitionCheck;
 
-  // The main screen: after the screen was created and after it started (badges, event
-  // buttons and pop-ups); the skin event's total score at the end of a run.
+  // The main screen: after the screen was created and after it started (notifications, the
+  // events' data); the skin event's total score at the end of a run.
   static inline std::function<void()> mainScreenCreated;
   static inline std::function<void()> mainScreenStarted;
   static inline std::function<void(int score)> skinEventAddScore;
 
   // Calls with the defaults.
-  static void InitItem();
-  static bool CheckAndShowItem(Action rocketBegin, Action shieldBegin);
-  static void AdditemOutNewPlayCount();
-  static void InitItemOutNewPlayCount();
   static void ShowAdRewardAvatarDialog(const AvatarData& row, std::function<void(ResultCallback)> yes, Action closed);
   static void ShowAdRewardPetDialog(const AvatarData& row, std::function<void(ResultCallback)> yes, Action closed);
   static bool AcquisitionCheck(bool isStageOnly);

@@ -1,5 +1,6 @@
 #include "services/leaderboard/GameCenterManager.h"
 
+#include "data/GameDataManager.h"
 #include "engine/base/Log.h"
 #include "services/HuvrenUtils.h"
 #include "services/leaderboard/GameCenterPanel.h"
@@ -21,6 +22,7 @@ void GameCenterManager::Init() {
     }
     userInfo = "name " + user.userName + ", id " + user.id + ", underage " + (user.underage ? "yes" : "no");
     Log::Info("leaderboard: signed in, " + userInfo);
+    ReportScore(GameDataManager::GameData().highScore);
   });
 }
 
@@ -30,6 +32,11 @@ void GameCenterManager::ShowLeaderboardUI() {
     return;
   }
   SocialPlatform::Instance()->ShowLeaderboardUI();
+}
+
+void GameCenterManager::ReportScore(int64_t score) {
+  if (!GameCenterState) return;
+  SocialPlatform::Instance()->ReportScore(score);
 }
 
 void GameCenterManager::ResetForTests() {

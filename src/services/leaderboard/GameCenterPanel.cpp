@@ -1,5 +1,6 @@
 #include "services/leaderboard/GameCenterPanel.h"
 
+#include "core/ResourcePopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -18,17 +19,8 @@ GameCenterPanel::GameCenterPanel() { RegisterAnimationEvent("OnHided", [this] { 
 
 GameCenterPanel* GameCenterPanel::Instance() {
   if (Open() && !Open()->closing_) return Open().Get();
-  Template look = TemplateRegistry::Current().Find(ResourcePath);
-  if (!look) {
-    Log::Error("The resource " + ResourcePath + " is missing.");
-    return nullptr;
-  }
-  GameObject* go = look.Instantiate();
-  go->transform()->SetLocalScale({1, 1, 1});
-  GameCenterPanel* panel = go->GetComponent<GameCenterPanel>();
-  if (!panel) panel = go->AddComponent<GameCenterPanel>();
-  Open() = panel;
-  return panel;
+  Open() = InstantiateResourcePopup<GameCenterPanel>(ResourcePath);
+  return Open().Get();
 }
 
 void GameCenterPanel::Start() {

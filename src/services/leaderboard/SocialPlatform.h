@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,13 +24,22 @@ class SocialPlatform : public PersistentSingleton<SocialPlatform> {
 
   // Asks to sign the local player in; `callback(success, user)` runs once.
   void Authenticate(std::function<void(bool success, const LocalUser& user)> callback);
-  // The platform's leaderboard screen.
+  // The platform's leaderboard screen: its look is the resource "Platform/Leaderboard" (the
+  // framework registers it), opened over everything; it lists the signed-in player's best
+  // reported score.
   void ShowLeaderboardUI();
+  static inline const std::string BoardResourcePath = "Platform/Leaderboard";
+  // A score for the signed-in player's entry; the board keeps the best one, across launches.
+  void ReportScore(int64_t score);
+  static int64_t bestReportedScore();
+  // The signed-in player's name, or empty before a sign-in answered.
+  static const std::string& playerName();
 
   // Whether sign-in succeeds (a player without an account fails); true unless set.
   static void SetSignInSucceeds(bool succeeds);
   static int leaderboardShownCount();
   static int authenticateCount();
+  static int reportCount();
   static void ResetForTests();
 };
 
