@@ -32,7 +32,7 @@ EventPanelFrame EventPanelLayout::Build(GameObject& root, const std::string& nam
 EventPanelPage EventPanelLayout::Page(const EventPanelFrame& frame, const std::string& name, float extra) {
   EventPanelPage p;
   p.root = DialogKit::CreateRect(name, frame.dialog.panel);
-  p.root->Stretch(0, kInset + kBannerHeight, 0, 0);
+  p.root->Stretch(0, 0, 0, kInset + kBannerHeight);
   p.title = DialogKit::Title(p.root, " ", 26, 70);
   // Words between the title and the buttons (104 high, 44 from the bottom), with a gap for the
   // extra line.

@@ -7,6 +7,7 @@
 #include "events/EventNavigation.h"
 #include "events/EventPanelTemplates.h"
 #include "events/coordination/ActivityManager.h"
+#include "events/coordination/EventMainScreen.h"
 #include "events/pet/PetActivityScene.h"
 #include "events/skin/SkinActivityData.h"
 #include "events/skin/SkinActivityPanel.h"
@@ -24,6 +25,7 @@ void EventScenes::Register(SceneManager& scenes, TemplateRegistry& templates) {
   RunHooks::mainScreenCreated = MainScreenCreated;
   RunHooks::mainScreenStarted = MainScreenStarted;
   RunHooks::skinEventAddScore = RunEnded;
+  EventMainScreen::Register();
   // The collection asks the skin event about its rows and leads to its screen.
   AvatarDialogManager::skinEventOn = [] { return HuvrenUtils::On(StaticOnlineParams::ActivityABTestSwitch); };
   AvatarDialogManager::openSkinActivity = [] { EventNavigation::GoTo(GameScenes::SkinActivity); };

@@ -114,6 +114,13 @@ const std::map<std::string, std::function<bool()>>& Expectations() {
       {"CollectionButton", [] { return SceneLoaded("AvatarDialog"); }},
       {"GachaButton", [] { return SceneLoaded("Gacha"); }},
       {"MissionButton", [] { return SceneLoaded("MissionLockDialog") || SceneLoaded("Mission"); }},
+      {"SkinActivityButton", [] { return SceneLoaded("SkinActivity"); }},
+      {"PetActivityButton", [] { return SceneLoaded("PetActivity"); }},
+      {"CrossPromoButton",
+       [] {
+         const auto& urls = UrlOpener::opened();
+         return !urls.empty() && urls.back().find(Links::StorePageUrl("")) == 0;
+       }},
   };
   return table;
 }

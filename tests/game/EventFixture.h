@@ -21,6 +21,7 @@
 #include "events/pet/PetActivityData.h"
 #include "events/skin/SkinActivityData.h"
 #include "framework/scenes/TransitionManager.h"
+#include "run/main/MainScreenParts.h"
 #include "services/HuvrenUtils.h"
 #include "services/promo/CrossPromo.h"
 
@@ -36,6 +37,7 @@ class EventFixture {
   }
   ~EventFixture() {
     h_.reset();
+    MainScreenParts::Clear();
     run_test::ResetRunStatics();
     CrossPromo::ResetForTests();
   }

@@ -188,6 +188,7 @@ TEST(EventCoordination, TheRedDotShowsOncePerRaisedNumber) {
       return true;
     });
     if (c.remote) RemoteSettings::Instance().SetOverride("getmoregames", c.remote);
+    RemoteSettings::Instance().SetOverride("url_more_games", "https://games.example/more");
     PlayerPrefs::SetInt(RedPotManager::GmsFlagKey, c.stored);
     GameObject* red = GameObject::Create("Red");
     RedPotManager& dot = *RedPotManager::Instance();
@@ -197,6 +198,7 @@ TEST(EventCoordination, TheRedDotShowsOncePerRaisedNumber) {
     EXPECT_FALSE(red->activeSelf());
     EXPECT_FALSE(dot.BoolRedPodShow());
     ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://games.example/more");
     EXPECT_EQ(AnalyticsLog::Instance().Count({{"first", "Behavior"}, {"second", c.dot ? "moregames_red" : "moregames_initiative"}}), 1);
     UrlOpener::SetLauncher(nullptr);
   }

@@ -1,4 +1,6 @@
 // The built-in player and the limited-time events.
+#include <vector>
+
 #include "collection/AvatarDataAssets.h"
 #include "data/GameDataManager.h"
 #include "engine/object/GameObject.h"
@@ -34,7 +36,6 @@ bool PetEventHasWork() { return PetActivityData::ActivityStatus() == PetActivity
 }  // namespace
 
 bool AutoPlayer::VisitEvents() {
-  if (!acceptOffers) return false;
   SceneManager& scenes = SceneManager::Instance();
   const double now = Time::realtimeSinceStartupAsDouble();
   const bool onSkin = scenes.GetSceneByName(SkinActivityManager::SceneName) != nullptr;
@@ -46,17 +47,23 @@ bool AutoPlayer::VisitEvents() {
     if (now - eventsSince_ < buttonDelaySeconds || tapFrame_ == Time::frameCount()) return true;
     eventsSince_ = -1.0;
     if (panel) {
-      // The announcement leads to its event; the forenotice is read and closed.
-      for (const char* name : {"GoButton", "OkButton", "CloseButton"})
+      // The announcement leads to its event (a cautious player closes it); the forenotice is
+      // read and closed.
+      const std::vector<const char*> taking = {"GoButton", "OkButton", "CloseButton"};
+      const std::vector<const char*> leaving = {"OkButton", "CloseButton"};
+      for (const char* name : acceptOffers ? taking : leaving)
         if (PressButtonNamed(name)) return true;
       return true;
     }
+    // On a screen: claim what is won, watch for the rest (a cautious player only leaves).
     const char* scene = onSkin ? SkinActivityManager::SceneName : "PetActivity";
-    for (const char* name : {"OkButton", "Item1GetButton", "Item2GetButton", "VideoButton", "BackButton"})
+    const std::vector<const char*> taking = {"OkButton", "Item1GetButton", "Item2GetButton", "VideoButton", "BackButton"};
+    const std::vector<const char*> leaving = {"OkButton", "BackButton"};
+    for (const char* name : acceptOffers ? taking : leaving)
       if (PressButtonIn(scene, name)) return true;
     return true;
   }
-  if (!GameManager::ExistsInstance()) return false;
+  if (!acceptOffers || !GameManager::ExistsInstance()) return false;
   GameManager& gm = *GameManager::Instance();
   const int plays = GameDataManager::GameData().playCount;
   if (gm.state != GameState::Waiting || gm.isOpening) return false;

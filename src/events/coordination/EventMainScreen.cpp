@@ -1,0 +1,202 @@
+#include "events/coordination/EventMainScreen.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "events/EventWords.h"
+#include "events/coordination/ActivityButtons.h"
+#include "events/coordination/RedPotButton.h"
+#include "events/pet/PetActivityButton.h"
+#include "events/pet/PetActivityPanel.h"
+#include "events/skin/SkinActivityButton.h"
+#include "events/skin/SkinActivityData.h"
+#include "events/skin/SkinActivityPanel.h"
+#include "framework/scenes/SceneGate.h"
+#include "framework/widgets/DialogKit.h"
+#include "framework/widgets/DialogStyle.h"
+#include "run/controller/GameManager.h"
+#include "run/controller/RunUi.h"
+#include "run/main/MainScreenLayout.h"
+#include "run/main/MainScreenParts.h"
+#include "services/promo/CrossPromo.h"
+#include "services/promo/CrossPromoApps.h"
+
+namespace wobu {
+namespace {
+
+const Color kBadgeRed = Color::FromHex("#FF5A5F");
+const Color kOutline = Color(0.16f, 0.1f, 0.2f, 0.75f);
+
+// A side button whose face is the event's own badge, with the time left in a pill at its foot
+// and the "Limited!" tag.
+Button* EventButton(Transform* column, const char* name, const std::string& icon, const std::string& words, Color color,
+                    Text*& time, Image*& face) {
+  Button* button = MainScreenLayout::SideButton(column, name, icon, words, color);
+  if (Transform* faceRect = button->transform()->Find("Face"))
+    if (auto* glyph = static_cast<RectTransform*>(faceRect->Find("Icon"))) {
+      glyph->Stretch(3, 3, 3, 3);
+      face = glyph->gameObject()->GetComponent<Image>();
+    }
+  RectTransform* pill = DialogKit::Place("TimePill", button->transform(), {0.5f, 0}, {0, 6}, {92, 32});
+  Image* back = pill->gameObject()->AddComponent<Image>();
+  back->SetSprite(Resources::LoadSprite("UI/Soft"));
+  back->type = Image::Type::Sliced;
+  back->border = {17, 17, 17, 17};
+  back->SetColor(Color(0.12f, 0.08f, 0.22f, 0.78f));
+  back->raycastTarget = false;
+  RectTransform* text = DialogKit::CreateRect("TimeText", pill);
+  text->Stretch(6, 1, 6, 1);
+  time = DialogKit::Label(text, "", 24, Color::white(), TextAnchor::MiddleCenter, FontFace::Bold);
+  time->resizeTextForBestFit = true;
+  time->resizeTextMinSize = 14;
+  time->resizeTextMaxSize = 24;
+  GameObject* badge = MainScreenLayout::Badge(button, EventWords::UI(EventWords::LimitedBadgeId, "Limited!"), kBadgeRed);
+  // Wider than a mark: the word is long in some languages.
+  static_cast<RectTransform*>(badge->transform())->SetSizeDelta({104, 40});
+  badge->SetActive(true);
+  return button;
+}
+
+// The time pill shows only with a time in it.
+class TimePill : public Behaviour {
+ public:
+  Ref<Text> text;
+  Ref<GameObject> pill;
+  void LateUpdate() override {
+    if (text && pill) pill->SetActive(!text->text().empty());
+  }
+};
+
+void PlaceTimePill(Button* button, Text* time) {
+  auto* watch = button->gameObject()->AddComponent<TimePill>();
+  watch->text = time;
+  watch->pill = time->transform()->parent()->gameObject();
+}
+
+void BuildEventButtons(MainScreenContext& context) {
+  if (!context.eventColumn) return;
+  // One event button shows at a time: the column keeps room for one.
+  context.eventColumn->SetSizeDelta({MainScreenLayout::kSideSlotWidth, MainScreenLayout::kSideSlotHeight});
+  auto* group = context.eventColumn->gameObject()->AddComponent<ActivityButtons>();
+  const SkinActivityData& skin = *SkinActivityData::Instance();
+  Text* skinTime = nullptr;
+  Image* skinFace = nullptr;
+  Button* skinButton = EventButton(context.eventColumn, "SkinActivityButton", EventWords::SkinIconPath(skin.GetActivityType()),
+                                   EventWords::UI(EventWords::EventButtonId, "Event"), EventWords::Theme(skin.GetActivityType()),
+                                   skinTime, skinFace);
+  PlaceTimePill(skinButton, skinTime);
+  GameObject* skinSlot = MainScreenLayout::SlotOf(skinButton);
+  auto* skinComponent = skinSlot->AddComponent<SkinActivityButton>();
+  skinComponent->activityButtons = group;
+  skinComponent->m_timeText = skinTime;
+  skinComponent->icon = skinFace;
+  Ref<ActivityButtons> groupRef = group;
+  skinButton->onClick.AddListener([groupRef] {
+    if (groupRef) groupRef->SkinActivityBtnOnClick();
+  });
+
+  Text* petTime = nullptr;
+  Image* petFace = nullptr;
+  Button* petButton = EventButton(context.eventColumn, "PetActivityButton", EventWords::PetIconPath,
+                                  EventWords::UI(EventWords::PetEventId, "Pet event"), EventWords::PetTheme, petTime, petFace);
+  PlaceTimePill(petButton, petTime);
+  GameObject* petSlot = MainScreenLayout::SlotOf(petButton);
+  auto* petComponent = petSlot->AddComponent<PetActivityButton>();
+  petComponent->activityButtons = group;
+  petComponent->m_timeText = petTime;
+  petButton->onClick.AddListener([groupRef] {
+    if (groupRef) groupRef->PetActivityBtnOnClick();
+  });
+
+  group->skinActivityButton = skinComponent;
+  group->petActivityButton = petComponent;
+  SceneGate::Attach(skinSlot, GameScenes::SkinActivity);
+  SceneGate::Attach(petSlot, GameScenes::PetActivity);
+  if (context.manager) {
+    context.manager->activityButtons.push_back(skinSlot);
+    context.manager->activityButtons.push_back(petSlot);
+  }
+  group->SetActivityButton(true);
+}
+
+// The red dot on the title's more-games button.
+void BuildRedDot(MainScreenContext& context) {
+  if (!context.rightColumn) return;
+  for (Button* button : context.rightColumn->gameObject()->GetComponentsInChildren<Button>(true)) {
+    if (button->gameObject()->name() != "MoreGameButton") continue;
+    RectTransform* dot = DialogKit::Place("RedDot", button->transform(), {1, 1}, {-2, -2}, {30, 30});
+    dot->SetPivot({1, 1});
+    Image* image = dot->gameObject()->AddComponent<Image>();
+    image->SetSprite(Resources::LoadSprite("UI/Badge"));
+    image->SetColor(kBadgeRed);
+    image->raycastTarget = false;
+    auto* red = button->gameObject()->AddComponent<RedPotButton>();
+    red->button = button;
+    red->red = dot->gameObject();
+    dot->gameObject()->SetActive(false);
+    return;
+  }
+}
+
+// The cross-promotion: one of the publisher's other apps at the top of the left column.
+void BuildCrossPromo(MainScreenContext& context) {
+  if (!context.leftColumn) return;
+  RectTransform* slot = RunUi::Rect("CrossPromoSlot", context.leftColumn, {0.5f, 0.5f}, {0, 0},
+                                    {MainScreenLayout::kSideSlotWidth, MainScreenLayout::kSideSlotHeight});
+  RectTransform* spot = DialogKit::Place("CrossPromoButton", slot, {0.5f, 1}, {0, 0},
+                                         {MainScreenLayout::kSideButtonDiameter, MainScreenLayout::kSideButtonDiameter});
+  Image* icon = spot->gameObject()->AddComponent<Image>();
+  icon->preserveAspect = true;
+  auto* button = spot->gameObject()->AddComponent<Button>();
+  button->targetGraphic = icon;
+  Text* name = RunUi::Label("Words", slot, {0.5f, 0}, {0, 18}, {MainScreenLayout::kSideSlotWidth, 40}, " ", 26,
+                            Color::white(), true, 3.0f, kOutline);
+  name->resizeTextForBestFit = true;
+  name->resizeTextMinSize = 16;
+  name->resizeTextMaxSize = 26;
+  GameObject* tag = MainScreenLayout::Badge(button, EventWords::UI(10721, "New game"), DialogStyle::kAccent);
+  tag->SetActive(true);
+  auto* promo = slot->gameObject()->AddComponent<CrossPromo>();
+  const auto words = [](int32_t id) { return EventWords::UI(id, " "); };
+  promo->global = CrossPromoApps::Global(words);
+  promo->cn = CrossPromoApps::China(words);
+  promo->crossPromoBtn = button;
+  promo->icon_image = icon;
+  promo->name_text = name;
+  promo->slot = slot->gameObject();
+}
+
+}  // namespace
+
+void EventMainScreen::Build(MainScreenContext& context) {
+  BuildEventButtons(context);
+  BuildRedDot(context);
+  BuildCrossPromo(context);
+}
+
+bool EventMainScreen::MissionFinishedPop() {
+  SkinActivityData& skin = *SkinActivityData::Instance();
+  if (!skin.CheckActivityMissionFinishAndPop()) return false;
+  auto* group = GameObject::FindObjectOfType<ActivityButtons>();
+  if (group) group->SkinActivityBtnOnClick();
+  else return false;
+  SkinActivityData::SetActivityFinishMissionPop(1);
+  return true;
+}
+
+void EventMainScreen::Register() {
+  MainScreenParts::AddBuilder("Events", Build);
+  MainScreenParts::AddPopCheck(MainScreenParts::SkinEventMissionPop, "SkinEventMission", MissionFinishedPop);
+  MainScreenParts::AddEventPopup(MainScreenParts::SkinEventPopup, "SkinActivityPanel", SkinActivityPanel::TryOpenDailyPop);
+  MainScreenParts::AddEventPopup(MainScreenParts::PetEventPopup, "PetActivityPanel", PetActivityPanel::TryOpenDailyPop);
+  MainScreenParts::SetEventButtons([](bool active) {
+    if (auto* group = GameObject::FindObjectOfType<ActivityButtons>()) group->SetActivityButton(active);
+  });
+}
+
+}  // namespace wobu
