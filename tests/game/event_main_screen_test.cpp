@@ -1,10 +1,11 @@
 // The events on the main screen: the event button of the event that comes first, the way to
 // the event screens and between them, the finished-mission pop-up, the daily pop-up of a later
-// launch, the buttons during a run, and the cross-promotion's second visit.
+// launch (after any grant dialog), the buttons during a run, and the cross-promotion's second visit.
 #include <gtest/gtest.h>
 
 #include "EventFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "events/coordination/ActivityButtons.h"
 #include "events/pet/PetActivityManager.h"
 #include "events/skin/SkinActivityManager.h"
@@ -105,6 +106,28 @@ TEST(EventMainScreen, ALaterLaunchShowsTheDailyPopUpAndARunHidesTheButtons) {
   GameManager::Instance()->OnBeginJump();
   f.h().RunSeconds(1.0);
   EXPECT_FALSE(SlotShown("SkinActivityButton"));
+}
+
+TEST(EventMainScreen, TheDailyPopUpWaitsForAGrantDialogAndARunGivesItUp) {
+  EventFixture f;
+  f.LoadMain();
+  f.h().RunSeconds(1.0);
+  // A grant dialog hides the main screen's canvas while it is up.
+  const auto canvas = [] { return GameManager::Instance()->canvas->gameObject(); };
+  for (bool run : {true, false}) {
+    SCOPED_TRACE(run ? "a run starts meanwhile" : "the dialog closes");
+    f.Restart();
+    f.LoadMain();
+    canvas()->SetActive(false);
+    f.h().RunSeconds(2.0);
+    EXPECT_FALSE(SkinActivityPanel::IsOpen()) << "never over the dialog";
+    if (run) GameManager::playing = true;
+    canvas()->SetActive(true);
+    f.h().RunSeconds(0.5);
+    EXPECT_EQ(SkinActivityPanel::IsOpen(), !run);
+    EXPECT_EQ(SkinActivityData::ActivityTodayPop(), run ? 0 : 1) << "unseen today until it shows";
+    GameManager::playing = false;
+  }
 }
 
 TEST(EventMainScreen, TheCrossPromotionAppearsFromTheSecondVisitOfALaterLaunch) {

@@ -16,6 +16,8 @@
 #include "events/skin/SkinActivityButton.h"
 #include "events/skin/SkinActivityData.h"
 #include "events/skin/SkinActivityPanel.h"
+#include "engine/ui/Canvas.h"
+#include "framework/dialogs/DialogManager.h"
 #include "framework/scenes/SceneGate.h"
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
@@ -56,8 +58,11 @@ Button* EventButton(Transform* column, const char* name, const std::string& icon
   time->resizeTextMinSize = 14;
   time->resizeTextMaxSize = 24;
   GameObject* badge = MainScreenLayout::Badge(button, EventWords::UI(EventWords::LimitedBadgeId, "Limited!"), kBadgeRed);
-  // Wider than a mark: the word is long in some languages.
-  static_cast<RectTransform*>(badge->transform())->SetSizeDelta({104, 40});
+  // Wider than a mark (the word is long in some languages), and higher, so the badge's face
+  // stays readable between the tag and the time.
+  auto* tag = static_cast<RectTransform*>(badge->transform());
+  tag->SetSizeDelta({104, 40});
+  tag->SetAnchoredPosition({14, 20});
   badge->SetActive(true);
   return button;
 }
@@ -171,6 +176,36 @@ void BuildCrossPromo(MainScreenContext& context) {
   promo->slot = slot->gameObject();
 }
 
+// A grant dialog (or the canvas it hides) up when the daily pop-ups are due.
+bool DialogInTheWay() {
+  if (DialogManager::isShowing() || OverwrapDialogManager::isShowing()) return true;
+  if (!GameManager::ExistsInstance()) return false;
+  const Ref<Canvas>& canvas = GameManager::Instance()->canvas;
+  return canvas && !canvas->gameObject()->activeInHierarchy();
+}
+
+// Runs the daily pop-ups again once the dialog in their way has closed. A run started meanwhile
+// gives them up for this visit; they are still unseen today, so a later main screen shows them.
+class EventPopupsAfterDialogs : public Behaviour {
+ public:
+  void Update() override {
+    if (GameManager::playing) {
+      Destroy(gameObject());
+      return;
+    }
+    if (DialogInTheWay()) return;
+    Destroy(gameObject());
+    MainScreenParts::RunEventPopups();
+  }
+};
+
+bool WaitForDialogs() {
+  if (!DialogInTheWay()) return false;
+  if (!GameObject::FindObjectOfType<EventPopupsAfterDialogs>())
+    GameObject::Create("EventPopupsAfterDialogs")->AddComponent<EventPopupsAfterDialogs>();
+  return true;
+}
+
 }  // namespace
 
 void EventMainScreen::Build(MainScreenContext& context) {
@@ -192,6 +227,8 @@ bool EventMainScreen::MissionFinishedPop() {
 void EventMainScreen::Register() {
   MainScreenParts::AddBuilder("Events", Build);
   MainScreenParts::AddPopCheck(MainScreenParts::SkinEventMissionPop, "SkinEventMission", MissionFinishedPop);
+  // Never over a grant dialog: the pop-ups wait for it.
+  MainScreenParts::AddEventPopup(MainScreenParts::SkinEventPopup - 1, "EventPopupsWait", WaitForDialogs);
   MainScreenParts::AddEventPopup(MainScreenParts::SkinEventPopup, "SkinActivityPanel", SkinActivityPanel::TryOpenDailyPop);
   MainScreenParts::AddEventPopup(MainScreenParts::PetEventPopup, "PetActivityPanel", PetActivityPanel::TryOpenDailyPop);
   MainScreenParts::SetEventButtons([](bool active) {
