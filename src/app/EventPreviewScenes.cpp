@@ -17,8 +17,10 @@
 #include "events/skin/SkinActivityData.h"
 #include "events/skin/SkinActivityManager.h"
 #include "events/skin/SkinActivityPanel.h"
+#include "framework/localization/LanguageManager.h"
 #include "framework/scenes/TransitionManager.h"
 #include "run/controller/MainScene.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace wobu {
 namespace {
@@ -55,6 +57,10 @@ void Own(int id) {
 
 // The switcher opens `scene` first, then `then` runs over it.
 void Open(GameScenes scene, std::function<void()> then = nullptr) {
+  // The terms follow the device language as the title screen sets them, which an event screen
+  // opened first has not passed.
+  if (LanguageManager::ExistsInstance())
+    LocalizationManager::SetCurrentLanguage(LanguageManager::Instance()->languageDataType());
   TransitionManager::firstScene = scene;
   GameObject* switcher = GameObject::Create("TransitionManager");
   switcher->AddComponent<TransitionManager>();
@@ -109,6 +115,25 @@ void RegisterEventPreviewScenes(SceneManager& scenes) {
   RegisterPet(scenes, "Three", 3, false);
   RegisterPet(scenes, "Claim", 5, false);
   RegisterPet(scenes, "Got", 5, true);
+  // The title screen's event button: the skin event's alone, and the pet event's while both run
+  // (the pet event ends sooner). Today's pop-ups count as seen, and the title opens a second time
+  // in the process, as after a run, so a later launch also shows the cross-promotion.
+  const auto title = [](std::function<void()> state) {
+    return [state](Scene&) {
+      MainScene::EnsureServices();
+      state();
+      SkinActivityData::SetActivityTodayPop(1);
+      PetActivityData::SetActivityTodayPop(1);
+      Open(GameScenes::Main, [] {
+        if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Main);
+      });
+    };
+  };
+  scenes.Register("EventButtonSkinPreview", title([] { SkinState(0, SkinStatus::on_current, 120, 0, TimeSpan(2, 5, 41, 12)); }));
+  scenes.Register("EventButtonPetPreview", title([] {
+    SkinState(1, SkinStatus::on_current, 120, 0, TimeSpan(2, 5, 41, 12));
+    PetState(PetStatus::on_current, 2, TimeSpan(0, 20, 4, 9));
+  }));
   scenes.Register("SkinActivityPanelPreview", [](Scene&) {
     MainScene::EnsureServices();
     SkinState(1, SkinStatus::on_current, 0, 0, TimeSpan(2, 23, 0, 0));

@@ -14,6 +14,10 @@ class SceneManager;
 //                                      Three (three of five), Claim (five), Got (the pet hatched)
 //   SkinActivityPanelPreview, ForenoticePanelPreview, PetActivityPanelPreview
 //                                      the pop-up panels over the title screen
+//   EventButtonSkinPreview, EventButtonPetPreview
+//                                      the title screen with the skin event's button (the skin
+//                                      event alone), with the pet event's (both running), on its
+//                                      second visit in the process
 void RegisterEventPreviewScenes(SceneManager& scenes);
 
 // The Castle event over with its rewards missed (one of its dress's videos watched in the

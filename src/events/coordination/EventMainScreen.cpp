@@ -34,6 +34,17 @@ namespace {
 const Color kBadgeRed = Color::FromHex("#FF5A5F");
 const Color kOutline = Color(0.16f, 0.1f, 0.2f, 0.75f);
 
+// A word tag on a side button, always shown: wider than a mark (the words are long in some
+// languages); `rise` above the button's top corner (higher keeps more of its face readable, where
+// there is room above it).
+void Tag(Button* button, const std::string& words, Color color, float rise) {
+  GameObject* badge = MainScreenLayout::Badge(button, words, color);
+  auto* tag = static_cast<RectTransform*>(badge->transform());
+  tag->SetSizeDelta({104, 40});
+  tag->SetAnchoredPosition({14, rise});
+  badge->SetActive(true);
+}
+
 // A side button whose face is the event's own badge, with the time left in a pill at its foot
 // and the "Limited!" tag.
 Button* EventButton(Transform* column, const char* name, const std::string& icon, const std::string& words, Color color,
@@ -57,13 +68,8 @@ Button* EventButton(Transform* column, const char* name, const std::string& icon
   time->resizeTextForBestFit = true;
   time->resizeTextMinSize = 14;
   time->resizeTextMaxSize = 24;
-  GameObject* badge = MainScreenLayout::Badge(button, EventWords::UI(EventWords::LimitedBadgeId, "Limited!"), kBadgeRed);
-  // Wider than a mark (the word is long in some languages), and higher, so the badge's face
-  // stays readable between the tag and the time.
-  auto* tag = static_cast<RectTransform*>(badge->transform());
-  tag->SetSizeDelta({104, 40});
-  tag->SetAnchoredPosition({14, 20});
-  badge->SetActive(true);
+  // Nothing sits above the event column.
+  Tag(button, EventWords::UI(EventWords::LimitedBadgeId, "Limited!"), kBadgeRed, 20);
   return button;
 }
 
@@ -164,8 +170,8 @@ void BuildCrossPromo(MainScreenContext& context) {
   name->resizeTextForBestFit = true;
   name->resizeTextMinSize = 16;
   name->resizeTextMaxSize = 26;
-  GameObject* tag = MainScreenLayout::Badge(button, EventWords::UI(10721, "New game"), DialogStyle::kAccent);
-  tag->SetActive(true);
+  // The left column's next button's words are right above it.
+  Tag(button, EventWords::UI(10721, "New game"), DialogStyle::kAccent, 8);
   auto* promo = slot->gameObject()->AddComponent<CrossPromo>();
   const auto words = [](int32_t id) { return EventWords::UI(id, " "); };
   promo->global = CrossPromoApps::Global(words);

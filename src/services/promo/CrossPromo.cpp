@@ -14,15 +14,16 @@ namespace wobu {
 
 void CrossPromo::Awake() {
   const bool firstCreation = firstTime;
-  if (firstTime) {
-    isCN = HuvrenUtils::IsCN();
-    iconlinks = isCN ? cn : global;
-  }
+  if (firstTime) isCN = HuvrenUtils::IsCN();
+  // The lists come with each screen (their icons with it); the region and the position stay.
+  iconlinks = isCN ? cn : global;
   if (firstCreation || HuvrenUtils::FirstLauch()) {
     firstTime = false;
     Hide();
     return;
   }
+  // The first app at once: no empty frame before Start.
+  ShowCurrent();
   if (crossPromoBtn) {
     Ref<CrossPromo> self = this;
     token_ = crossPromoBtn->onClick.AddListener([self] {

@@ -20,11 +20,11 @@ IconLink App(const char* icon, const char* appId, int32_t nameId, const CrossPro
 }  // namespace
 
 std::vector<IconLink> CrossPromoApps::Global(const Words& words) {
-  return {App("UI/AdFilm/AppIcon", "jelly-stack", 10722, words), App("UI/CrossPromo/WobuJump", "wobu-jump", 10723, words)};
+  return {App("UI/CrossPromo/JellyStack", "jelly-stack", 10722, words), App("UI/CrossPromo/WobuJump", "wobu-jump", 10723, words)};
 }
 
 std::vector<IconLink> CrossPromoApps::China(const Words& words) {
-  return {App("UI/CrossPromo/WobuJump", "wobu-jump", 10723, words), App("UI/AdFilm/AppIcon", "jelly-stack", 10722, words)};
+  return {App("UI/CrossPromo/WobuJump", "wobu-jump", 10723, words), App("UI/CrossPromo/JellyStack", "jelly-stack", 10722, words)};
 }
 
 }  // namespace wobu
