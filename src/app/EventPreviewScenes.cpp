@@ -51,6 +51,12 @@ void PetState(PetStatus status, int videos, TimeSpan left) {
   PetActivityData::Instance()->UpdateActivityStatus();
 }
 
+// Today's event pop-ups count as seen: only the view asked for shows.
+void PopUpsSeen() {
+  SkinActivityData::SetActivityTodayPop(1);
+  PetActivityData::SetActivityTodayPop(1);
+}
+
 void Own(int id) {
   if (auto row = AvatarDataAssets::Find(id)) GameDataManager::GameData().AddAvatar(*row);
 }
@@ -122,8 +128,7 @@ void RegisterEventPreviewScenes(SceneManager& scenes) {
     return [state](Scene&) {
       MainScene::EnsureServices();
       state();
-      SkinActivityData::SetActivityTodayPop(1);
-      PetActivityData::SetActivityTodayPop(1);
+      PopUpsSeen();
       Open(GameScenes::Main, [] {
         if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Main);
       });
@@ -137,6 +142,7 @@ void RegisterEventPreviewScenes(SceneManager& scenes) {
   scenes.Register("SkinActivityPanelPreview", [](Scene&) {
     MainScene::EnsureServices();
     SkinState(1, SkinStatus::on_current, 0, 0, TimeSpan(2, 23, 0, 0));
+    PopUpsSeen();
     Open(GameScenes::Main, [] {
       if (SkinActivityPanel* panel = SkinActivityPanel::Instance()) panel->OnOpenPopPanel();
     });
@@ -144,13 +150,17 @@ void RegisterEventPreviewScenes(SceneManager& scenes) {
   scenes.Register("ForenoticePanelPreview", [](Scene&) {
     MainScene::EnsureServices();
     SkinState(2, SkinStatus::on_forenotice, 0, 0, TimeSpan(0, 11, 12, 30));
+    PopUpsSeen();
     Open(GameScenes::Main, [] {
       if (SkinActivityPanel* panel = SkinActivityPanel::Instance()) panel->OnOpenForenoticePanel();
     });
   });
   scenes.Register("PetActivityPanelPreview", [](Scene&) {
     MainScene::EnsureServices();
+    // The skin event runs beside it, its dress not reached (no mission pop-up).
+    SkinState(0, SkinStatus::on_current, 40, 0, TimeSpan(2, 0, 0, 0));
     PetState(PetStatus::on_current, 0, TimeSpan(2, 23, 0, 0));
+    PopUpsSeen();
     Open(GameScenes::Main, [] {
       if (PetActivityPanel* panel = PetActivityPanel::Instance()) panel->OnOpenPopPanel();
     });

@@ -101,6 +101,20 @@ TEST(PetEvent, AFirstLaunchWaitsForTheNextDayThenFiveVideosGiveAPet) {
   EXPECT_NE(ActivityManager::Instance()->GetFirstType(), ActivityManager::Type::Pet);
 }
 
+TEST(PetEvent, AWaitThatEndedWhileTheGameWasClosedStartsTheEventWithoutAFrame) {
+  EventFixture f(LocalTimeOfDay(DateTime(2026, 6, 1, 12, 0, 0, DateTimeKind::Utc), 15, 20));
+  Refresh();
+  ASSERT_EQ(PetActivityData::ActivityStatus(), PetStatus::on_wait);
+  const DateTime start = Stored(PetActivityData::PetActivityStartWaitTimeKey);
+  f.Away((start - DateTime::UtcNow()).TotalSeconds() + 3600);
+  f.Restart();
+  // The main screen's first refresh, and a screen it sends the player to in the same frame.
+  f.MainScreen();
+  EXPECT_EQ(PetActivityData::ActivityStatus(), PetStatus::on_current);
+  EXPECT_EQ(ActivityManager::Instance()->RightType(ActivityManager::Type::Skin), ActivityManager::Type::Pet);
+  EXPECT_NEAR((Stored(PetActivityData::PetActivityEndTimeKey) - DateTime::UtcNow()).TotalDays(), 3.0, 2.0 / 86400);
+}
+
 TEST(PetEvent, AnEarlierPlayerStartsAtOnceAndTheEndCanPassWhileClosed) {
   EventFixture f;
   f.Restart();  // the second launch

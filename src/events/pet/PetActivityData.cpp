@@ -81,7 +81,10 @@ void PetActivityData::UpdateActivityStatus() {
       if (!waitSequence.IsRunning()) EndWait();
       break;
     case Status::on_wait:
-      if (!waitSequence.IsRunning()) StartWait();
+      // A wait that ended while the game was closed: the event runs from this moment, so the
+      // screens opened in this frame already see it.
+      if (PetSwitchOn() && WaitEndTime() <= EventTimes::Now()) SetActivityStatus(Status::on_current);
+      else if (!waitSequence.IsRunning()) StartWait();
       break;
     case Status::not_open_yet:
       if (!PetSwitchOn()) break;
