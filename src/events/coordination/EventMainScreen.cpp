@@ -25,6 +25,7 @@
 #include "run/controller/RunUi.h"
 #include "run/main/MainScreenLayout.h"
 #include "run/main/MainScreenParts.h"
+#include "services/popup/PopViewQueue.h"
 #include "services/promo/CrossPromo.h"
 #include "services/promo/CrossPromoApps.h"
 
@@ -182,9 +183,9 @@ void BuildCrossPromo(MainScreenContext& context) {
   promo->slot = slot->gameObject();
 }
 
-// A grant dialog (or the canvas it hides) up when the daily pop-ups are due.
+// A dialog, a notice or a grant (with the canvas it hides) up when the daily pop-ups are due.
 bool DialogInTheWay() {
-  if (DialogManager::isShowing() || OverwrapDialogManager::isShowing()) return true;
+  if (DialogManager::isShowing() || OverwrapDialogManager::isShowing() || PopViewQueue::Current()) return true;
   if (!GameManager::ExistsInstance()) return false;
   const Ref<Canvas>& canvas = GameManager::Instance()->canvas;
   return canvas && !canvas->gameObject()->activeInHierarchy();
@@ -224,8 +225,8 @@ bool EventMainScreen::MissionFinishedPop() {
   SkinActivityData& skin = *SkinActivityData::Instance();
   if (!skin.CheckActivityMissionFinishAndPop()) return false;
   auto* group = GameObject::FindObjectOfType<ActivityButtons>();
-  if (group) group->SkinActivityBtnOnClick();
-  else return false;
+  if (!group) return false;
+  group->SkinActivityBtnOnClick();
   SkinActivityData::SetActivityFinishMissionPop(1);
   return true;
 }

@@ -94,8 +94,8 @@ void Build(Scene&) {
   OnClick(claim, self, &PetActivityManager::GetItem2);
   m->item2GetButton = claim->gameObject();
 
-  // Above the card: what the videos are for.
-  RectTransform* note = DialogKit::Place("Surprise", ui, {0.5f, 0}, {0, EventScreenLayout::kCardBottom + EventScreenLayout::kCardHeight + 16},
+  // Above the card and its title tag: what the videos are for.
+  RectTransform* note = DialogKit::Place("Surprise", ui, {0.5f, 0}, {0, EventScreenLayout::kCardBottom + EventScreenLayout::kCardHeight + 40},
                                          {620, 60});
   note->SetPivot({0.5f, 0});
   Text* words = DialogKit::Label(note, EventWords::UI(EventWords::PetSurpriseId, "Which pet will it be? A surprise!"), 34,
