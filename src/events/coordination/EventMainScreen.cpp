@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/scenes/SceneGate.h"
+#include "framework/scenes/TransitionManager.h"
 #include "framework/widgets/DialogKit.h"
 #include "framework/widgets/DialogStyle.h"
 #include "run/controller/GameManager.h"
@@ -196,7 +197,9 @@ bool DialogInTheWay() {
 class EventPopupsAfterDialogs : public Behaviour {
  public:
   void Update() override {
-    if (GameManager::playing) {
+    // Given up as well when the screen is being left (the dialog's close led elsewhere).
+    const bool leaving = TransitionManager::ExistsInstance() && !TransitionManager::Instance()->Exists(GameScenes::Main);
+    if (GameManager::playing || leaving) {
       Destroy(gameObject());
       return;
     }
