@@ -1,11 +1,12 @@
 # The three skin events played unattended over the simulated days they take: the built-in player
 # takes every offer, visits the event screens between runs, watches their videos and claims their
-# rewards. At the end the record owns the six event rows (each event's dress and stage), the
-# event is over, and the analytics log holds the events' impressions and claims.
+# rewards (600 runs: about a day and a half of the simulated clock, the forenotices included, with
+# room for shorter runs). At the end the record owns the six event rows (each event's dress and
+# stage), the event is over, and the analytics log holds the events' impressions and claims.
 # Run by CTest with -DWOBU=<game> -DWOBU_DATA=<wobu-data> -DOUT=<scratch folder>.
 file(REMOVE_RECURSE "${OUT}")
 execute_process(
-  COMMAND "${WOBU}" --headless --no-render --autoplay --autoplay-accept --runs 260 --dt 0.2 --seed 7
+  COMMAND "${WOBU}" --headless --no-render --autoplay --autoplay-accept --runs 600 --dt 0.2 --seed 7
           --utc-start 2026-06-01T09:00:00Z --data-dir "${OUT}"
   RESULT_VARIABLE status ERROR_QUIET OUTPUT_QUIET)
 if(NOT status EQUAL 0)
