@@ -1,9 +1,7 @@
 #include "app/App.h"
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 #include "app/PlatformOptions.h"
 #include "app/ReferenceFrame.h"
@@ -13,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AssetPaths.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
@@ -56,6 +55,8 @@ int App::Run() {
   render.mode = options_.noRender ? RenderMode::None : options_.headless ? RenderMode::Offscreen : RenderMode::Window;
   render.width = options_.width;
   render.height = options_.height;
+  // A window left alone shows its last frame; headless runs draw every frame.
+  render.skipUnchangedFrames = render.mode == RenderMode::Window;
   if (!engine_->AddModule(std::make_unique<RenderModule>(render))->ok()) {
     Log::Error("Nothing can be drawn here; --headless draws offscreen.");
     return 1;
@@ -63,6 +64,8 @@ int App::Run() {
   if (options_.safeArea) Screen::SetSafeAreaInsets(*options_.safeArea);
   AudioModuleOptions audio;
   audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
+  // The first frame does not wait for the sound driver's probing.
+  audio.openInBackground = true;
   engine_->AddModule(std::make_unique<AudioModule>(audio));
   RegisterGameScenes(*engine_);
   const std::string first = options_.startScene.empty() ? kStartupScene : options_.startScene;
@@ -133,6 +136,7 @@ void App::RunFrames() {
     }
     return;
   }
+  const RenderModule* render = engine.GetModule<RenderModule>();
   double last = engine.clock().RealSeconds();
   while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
     const double now = engine.clock().RealSeconds();
@@ -141,10 +145,7 @@ void App::RunFrames() {
     engine.Step(now - last);
     last = now;
     ++frame;
-    const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 60;
-    const double spent = engine.clock().RealSeconds() - now;
-    const double wait = 1.0 / fps - spent;
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    FramePacer::WaitForNextFrame(engine, render, engine.clock().RealSeconds() - now);
   }
 }
 
