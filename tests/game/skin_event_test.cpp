@@ -204,12 +204,15 @@ TEST(SkinEvent, StoredValuesFromOutsideAreReadSafely) {
   EXPECT_EQ(SkinActivityData::ActivityTypeIntValue(), 0);
   EncryptedKeyValueStore::SetInt(SkinActivityData::ActivityStatusKey, 42);
   EXPECT_EQ(SkinActivityData::StoredStatus(), SkinStatus::off);
-  // Remote lengths are kept within reason.
+  // Remote lengths are kept within reason: outside the setting's own range its default holds,
+  // inside it the events' longest period.
   RemoteSettings::Instance().SetOverride("ActivityDays", "-3");
-  EXPECT_EQ(EventTimes::ActivityLength().TotalDays(), 1.0);
-  RemoteSettings::Instance().SetOverride("ActivityDays", "100000");
+  EXPECT_EQ(EventTimes::ActivityLength().TotalDays(), 3.0);
+  RemoteSettings::Instance().SetOverride("ActivityDays", "200");
   EXPECT_EQ(EventTimes::ActivityLength().TotalDays(), EventTimes::MaxActivityDays);
   RemoteSettings::Instance().SetOverride("ActivityForenoticeHours", "-1");
+  EXPECT_EQ(EventTimes::ForenoticeLength().TotalHours(), 12.0);
+  RemoteSettings::Instance().SetOverride("ActivityForenoticeHours", "0");
   EXPECT_EQ(EventTimes::ForenoticeLength().TotalHours(), 0.0);
   // A score never overflows.
   EncryptedKeyValueStore::SetInt(SkinActivityData::ActivityStatusKey, static_cast<int>(SkinStatus::on_current));
