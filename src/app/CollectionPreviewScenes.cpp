@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/EventPreviewScenes.h"
 #include "app/PreviewOpener.h"
 #include "collection/AvatarDataAssets.h"
 #include "collection/PetDataManager.h"
@@ -111,6 +112,16 @@ void RegisterCollectionPreviewScenes(SceneManager& scenes) {
                                  BrowserPreview{"StageDetailPreview", 1, 1003}, BrowserPreview{"PetDetailPreview", 2, 2002}}) {
     scenes.Register(p.name, [p](Scene&) {
       SomeProgress();
+      OverTitle([p] { Browser(p.tab, p.detail); });
+    });
+  }
+  // A skin event row in the detail: the running event's dress (to the event), a later event's
+  // stage (closed), and a past event's dress (had for videos in the event's video panel).
+  for (const BrowserPreview p : {BrowserPreview{"EventRowDetailPreview", 0, 67}, BrowserPreview{"EventClosedDetailPreview", 1, 1015},
+                                 BrowserPreview{"EventVideoDetailPreview", 0, 66}}) {
+    scenes.Register(p.name, [p](Scene&) {
+      SomeProgress();
+      PreparePastSkinEvent();
       OverTitle([p] { Browser(p.tab, p.detail); });
     });
   }

@@ -4,6 +4,7 @@
 #include "app/CollectionPreviewScenes.h"
 #include "app/DialogPreviewScene.h"
 #include "app/EngineDemoScene.h"
+#include "app/EventPreviewScenes.h"
 #include "app/LanguageDemoScene.h"
 #include "app/MainScreenPreviewScene.h"
 #include "app/ModePreviewScenes.h"
@@ -12,6 +13,7 @@
 #include "collection/CollectionScenes.h"
 #include "collection/looks/LookTemplates.h"
 #include "engine/Engine.h"
+#include "events/EventScenes.h"
 #include "framework/FrameworkScenes.h"
 #include "modes/ModeScenes.h"
 #include "run/blocks/WobuTemplates.h"
@@ -32,12 +34,14 @@ void RegisterGameScenes(Engine& engine) {
   MainScene::RegisterLayers();
   RegisterCollectionScenes(scenes, templates);
   RegisterModeScenes(scenes);
+  EventScenes::Register(scenes, templates);
   RegisterArtGalleryScenes(scenes);
   RegisterEngineDemoScene(scenes);
   RegisterDialogPreviewScenes(scenes);
   RegisterMainScreenPreviewScenes(scenes);
   RegisterCollectionPreviewScenes(scenes);
   RegisterModePreviewScenes(scenes);
+  RegisterEventPreviewScenes(scenes);
   RegisterLanguageDemoScene(scenes);
   RegisterRunPreviewScenes(scenes);
   RegisterWidgetPreviewScene(scenes);

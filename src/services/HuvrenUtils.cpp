@@ -7,10 +7,12 @@
 #include "engine/base/Log.h"
 #include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "services/analytics/AnalyticsLog.h"
 #include "services/device/Links.h"
 #include "services/device/UrlOpener.h"
 #include "services/popup/PopViewQueue.h"
 #include "services/remote/RemoteSettings.h"
+#include "services/remote/StaticOnlineParams.h"
 
 namespace wobu {
 namespace {
@@ -121,6 +123,12 @@ void HuvrenUtils::ShowPopView(std::function<void()> onClosed, int, const std::st
 
 void HuvrenUtils::AddReviewLog() {
   SetInt(ReviewLogKey, Saturating::Add(GetInt(ReviewLogKey, 0), 1));
+}
+
+bool HuvrenUtils::IsCN() { return OnlineParametersStringByHuvrenSDK(StaticOnlineParams::region) == "cn"; }
+
+void HuvrenUtils::ReportCrossPromoClick(const std::string& clickUrl, const std::string& position) {
+  AnalyticsLog::Instance().Write({{"type", "attribution"}, {"click_url", clickUrl}, {"position", position}});
 }
 
 void HuvrenUtils::OpenReviewURL() { UrlOpener::Open(Links::ReviewUrl()); }

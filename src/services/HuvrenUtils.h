@@ -54,6 +54,12 @@ class HuvrenUtils {
   static constexpr const char* ReviewLogKey = "Huvren_REVIEW_LOG";
   static void AddReviewLog();
 
+  // The distribution region the bridge reports is China (the remote setting "region" is "cn").
+  static bool IsCN();
+  // Hands an app's click-report link and the place of its button to the attribution service
+  // (here: a line of the analytics log, type "attribution").
+  static void ReportCrossPromoClick(const std::string& clickUrl, const std::string& position);
+
   static void OpenReviewURL();
   static void OpenPrivacyURL();
   static void openOppoGameCenter();

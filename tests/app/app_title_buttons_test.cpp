@@ -120,6 +120,13 @@ const std::map<std::string, std::function<bool()>>& Expectations() {
       {"GachaButton", [] { return SceneLoaded("Gacha"); }},
       {"MissionButton", [] { return SceneLoaded("MissionLockDialog") || SceneLoaded("Mission"); }},
       {"ModeNextButton", [] { return ModeContrl::Find() && ModeContrl::Find()->Page() == 1; }},
+      {"SkinActivityButton", [] { return SceneLoaded("SkinActivity"); }},
+      {"PetActivityButton", [] { return SceneLoaded("PetActivity"); }},
+      {"CrossPromoButton",
+       [] {
+         const auto& urls = UrlOpener::opened();
+         return !urls.empty() && urls.back().find(Links::StorePageUrl("")) == 0;
+       }},
   };
   return table;
 }

@@ -13,6 +13,7 @@
 #include "data/GameDataManager.h"
 #include "data/tables/AvatarData.h"
 #include "engine/object/GameObject.h"
+#include "events/skin/IAPVideoGet.h"
 #include "services/analytics/HuvrenAnalyticsManager.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -126,7 +127,11 @@ void AvatarDetail::Initialize(std::shared_ptr<AvatarData> row, Action transition
         break;
       case SkinEventButton::GetPanel:
         Show(conditionText, false);
+        Show(progressText, false);
+        Show(gauge, false);
         Show(getPanel, true);
+        if (getPanel)
+          if (auto* video = getPanel->GetComponent<IAPVideoGet>()) video->Initialize(avatarData);
         break;
       case SkinEventButton::None: break;
     }

@@ -1,6 +1,7 @@
 // The collection browser's scene: a sheet over the lower part of the main screen (the girl stays
 // in view above it), drawn by a camera of its own so the grant dialogs can stand above it.
 #include "collection/browser/AvatarDetail.h"
+#include "events/skin/IAPVideoGet.h"
 #include "collection/browser/AvatarDialogManager.h"
 #include "collection/browser/AvatarNode.h"
 #include "collection/browser/AvatarSafeArea.h"
@@ -221,6 +222,21 @@ GameObject* BuildDetail(Transform* parent, float height) {
   Words(closed, UiWords::Get(10312), 34, DialogStyle::kWarning);
   closed->gameObject()->SetActive(false);
   d->eventClosedObject = closed->gameObject();
+  // A past skin event's row: had for videos here (the event's IAPVideoGet).
+  RectTransform* getPanel = DialogKit::CreateRect("GetPanel", root);
+  getPanel->Stretch();
+  auto* video = getPanel->gameObject()->AddComponent<IAPVideoGet>();
+  video->desText = Words(DialogKit::Place("Des", getPanel, {0.5f, 1}, {0, -326}, {600, 84}), "", 32,
+                         DialogStyle::kInkSoft, FontFace::Regular);
+  Text* videoProgress = nullptr;
+  video->progressGauge = Bar(getPanel, "VideoProgress", 150, videoProgress);
+  video->progressText = videoProgress;
+  video->videoButton = DetailButton(getPanel, "IAPVideoButton", 10307, DialogKit::ButtonStyle::Primary);
+  RectTransform* got = DialogKit::Place("GetText", getPanel, {0.5f, 0}, {0, 26}, {420, 100});
+  Words(got, UiWords::Get(10308), 44, kAccent);
+  video->getText = got->gameObject();
+  getPanel->gameObject()->SetActive(false);
+  d->getPanel = getPanel->gameObject();
   return root->gameObject();
 }
 

@@ -171,7 +171,7 @@ void AutoPlayer::Update() {
   // A grant or an offer of the collection comes first, in every mode.
   if (AnswerCollection()) return;
   if (modeDriver && modeDriver(*this)) return;
-  if (VisitGacha()) return;
+  if (VisitGacha() || VisitEvents()) return;
   if (!GameManager::ExistsInstance()) return;
   GameManager& gm = *GameManager::Instance();
   if (gm.state == GameState::Waiting && !gm.isOpening) {

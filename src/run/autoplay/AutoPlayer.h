@@ -93,6 +93,11 @@ class AutoPlayer : public Behaviour {
   // With acceptOffers, on the title screen: off to the gacha while the coins buy a draw; in the
   // gacha: draws, takes the free coins, and goes back. True while it is busy there.
   bool VisitGacha();
+  // The events (AutoPlayerEvents.cpp): with acceptOffers their pop-up panels are followed, and
+  // from the title the event screens are visited while they have a video to watch or a reward to
+  // claim; there it watches, claims and goes back. Otherwise panels are closed and a screen it was
+  // sent to is left. True while it is busy with them.
+  bool VisitEvents();
   bool PressButtonIn(const std::string& scene, const std::string& name);
   void QueueTap(float x, float y);
   float HumanError(float secondsAhead);
@@ -113,6 +118,10 @@ class AutoPlayer : public Behaviour {
   int gachaDraws_ = 0;
   // The play count at the last visit of the gacha: one visit between two runs.
   int gachaVisitedAt_ = -1;
+  double eventsSince_ = -1.0;
+  // The play count at the last visit of each event screen (skin, pet): one visit between runs.
+  int skinVisitedAt_ = -1;
+  int petVisitedAt_ = -1;
 };
 
 }  // namespace wobu

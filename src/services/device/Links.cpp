@@ -27,6 +27,7 @@ std::string Links::ChannelPrivacyUrl() {
 std::string Links::ChannelGameCenterUrl() {
   return Setting("url_game_center", "https://wobu-tower.example/games");
 }
+std::string Links::MoreGamesUrl() { return Setting("url_more_games", ""); }
 std::string Links::FollowUsUrl() { return Setting("url_follow_us", "https://wobu-tower.example/follow"); }
 std::string Links::StorePageUrl(const std::string& appId) {
   return Filled(Setting("url_store_pattern", "https://wobu-tower.example/apps/{0}"), appId);

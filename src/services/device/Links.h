@@ -12,6 +12,9 @@ class Links {
   static std::string ChannelPrivacyUrl();    // "url_channel_privacy"
   static std::string ChannelGameCenterUrl(); // "url_game_center"
   static std::string FollowUsUrl();          // "url_follow_us"
+  // The publisher's page of its other games, opened with the more-games button's red dot; empty
+  // (the default) when the button's own link is all there is.
+  static std::string MoreGamesUrl();         // "url_more_games"
   // The store page of another app; "{0}" in the pattern stands for its id.
   static std::string StorePageUrl(const std::string& appId);  // "url_store_pattern"
   static std::string SupportMail();          // "support_mail"

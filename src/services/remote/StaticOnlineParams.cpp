@@ -37,6 +37,8 @@ const HuvrenOnlineParam StaticOnlineParams::mission_revive_land{"mission_revive_
 const HuvrenOnlineParam StaticOnlineParams::pet_rate{"pet_rate", "80", 0, 100};
 const HuvrenOnlineParam StaticOnlineParams::roketRadomPercent{"roketRadomPercent", "75", 0, 100};
 const HuvrenOnlineParam StaticOnlineParams::cross_switch_clear{"cross_switch_clear", "off"};
+const HuvrenOnlineParam StaticOnlineParams::getmoregames{"getmoregames", "0"};
+const HuvrenOnlineParam StaticOnlineParams::region{"region", "global"};
 
 const std::vector<const HuvrenOnlineParam*>& StaticOnlineParams::All() {
   static const std::vector<const HuvrenOnlineParam*> all = {
@@ -50,7 +52,8 @@ const std::vector<const HuvrenOnlineParam*>& StaticOnlineParams::All() {
       &SpeedABTest_SubSpeed, &add_item_every_M,  &ads_rv_limit_points,
       &ads_rv_revive_time_count, &ads_rv_revive_times, &doNotGetHightScoreN,
       &frontXDontShowItem,   &mission_revive_land, &pet_rate,
-      &roketRadomPercent,    &cross_switch_clear,
+      &roketRadomPercent,    &cross_switch_clear, &getmoregames,
+      &region,
   };
   return all;
 }

@@ -39,6 +39,10 @@ struct StaticOnlineParams {
   static const HuvrenOnlineParam pet_rate;
   static const HuvrenOnlineParam roketRadomPercent;
   static const HuvrenOnlineParam cross_switch_clear;
+  // The more-games button's red dot: a number raised to show the dot again once.
+  static const HuvrenOnlineParam getmoregames;
+  // The distribution region the publisher bridge reports: "cn" or "global".
+  static const HuvrenOnlineParam region;
 
   static const std::vector<const HuvrenOnlineParam*>& All();
   // The parameter of that name, or nothing.
