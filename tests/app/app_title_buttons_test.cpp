@@ -184,8 +184,9 @@ TEST(AppTitleButtonsTest, TheArrowLeadsToTheGravityStartAndBack) {
     EXPECT_TRUE(GravityLockPanel::Exists() && GravityLockPanel::Current()->IsShown());
   }
   {
-    // The screen opens on the page played last; the arrow back turns to the classic start.
-    Game game(dir.File("look"), {{kTapFrame, back.x, back.y}});
+    // The screen opens on the page played last; the arrow back turns to the classic start. This
+    // is the folder's second launch, so the running event's pop-up comes first and is closed.
+    Game game(dir.File("look"), {{kTapFrame - 30, 663, 288}, {kTapFrame, back.x, back.y}});
     ASSERT_TRUE(ModeContrl::Find());
     EXPECT_EQ(ModeContrl::Find()->Page(), 0);
   }

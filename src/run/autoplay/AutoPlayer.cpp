@@ -170,8 +170,10 @@ void AutoPlayer::Update() {
   AnswerDialogs();
   // A grant or an offer of the collection comes first, in every mode.
   if (AnswerCollection()) return;
+  // An event's screen or panel is left (or played) before the mode's own driver looks at the title.
+  if (VisitEvents()) return;
   if (modeDriver && modeDriver(*this)) return;
-  if (VisitGacha() || VisitEvents()) return;
+  if (VisitGacha()) return;
   if (!GameManager::ExistsInstance()) return;
   GameManager& gm = *GameManager::Instance();
   if (gm.state == GameState::Waiting && !gm.isOpening) {
