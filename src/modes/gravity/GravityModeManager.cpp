@@ -6,6 +6,7 @@
 
 #include "collection/BackgroundManager.h"
 #include "core/BehaviourExtensions.h"
+#include "core/Saturating.h"
 #include "core/StringFormat.h"
 #include "data/GameDataManager.h"
 #include "engine/animation/Animator.h"
@@ -125,6 +126,7 @@ void GravityModeManager::OnBeginJump() {
     wobuManager->speed_multiple =
         1.0f + static_cast<float>(HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::Gravity_WobuSpeed)) / 100.0f;
   runStartPoint_ = PointManager::ownPoint;
+  runStartSeconds_ = runEndSeconds_ = Time::realtimeSinceStartupAsDouble();
   ChangeState(GameState::Jumping);
 }
 
@@ -260,7 +262,7 @@ void GravityModeManager::JumpSucceeded() {
     }
     RunSound::PlaySE(Format("combo_{0:00}", std::min(comboCounter + 1, 12)));
     if (pointManager) pointManager->AddPoint();
-    else PointManager::ownPoint += 1;
+    else Saturating::Raise(PointManager::ownPoint);
     isPrevPerfect = true;
     wobuManager->Bonus();
   } else {
@@ -287,6 +289,7 @@ void GravityModeManager::ResetCombo() {
 }
 
 void GravityModeManager::JumpFailed() {
+  runEndSeconds_ = Time::realtimeSinceStartupAsDouble();
   TimeManager::Instance()->Reset();
   if (wobuManager) wobuManager->HitWobu();
   ResetCombo();
@@ -342,7 +345,7 @@ void GravityModeManager::ScheduleResult() {
     }
     if (!m.resultRecorded_) {
       m.resultRecorded_ = true;
-      data.gravityPlayCount += 1;
+      Saturating::Raise(data.gravityPlayCount);
       data.gravityHighScore = std::max(data.gravityHighScore, score);
     }
     if (m.gravityGameOverPanel) {
@@ -394,7 +397,7 @@ void GravityModeManager::TransitionToMain() {
   transitioned_ = true;
   GameData& data = GameDataManager::GameData();
   const int score = Score();
-  data.totalScore += score;
+  Saturating::Raise(data.totalScore, score);
   RunHooks::SkinEventAddScore(score);
   GameManager::ApplyRandomWear();
   RunRecord record;
@@ -402,6 +405,7 @@ void GravityModeManager::TransitionToMain() {
   record.landed = wobuManager ? wobuManager->LandedWobuCount() : 0;
   record.coinsGained = PointManager::ownPoint - runStartPoint_;
   record.mode = "gravity";
+  record.seconds = runEndSeconds_ - runStartSeconds_;
   GameManager::runHistory.push_back(record);
   MarReceive::GetInstance().ShowBanner("0");
   if (TransitionManager::ExistsInstance()) TransitionManager::Instance()->LoadScene(GameScenes::Main);

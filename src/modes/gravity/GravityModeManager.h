@@ -128,6 +128,9 @@ class GravityModeManager : public SceneSingleton<GravityModeManager> {
   GravityTowerRest towerRest_;
   std::pair<int, int> defaultIterations_{0, 0};
   int runStartPoint_ = 0;
+  // Real time from the first jump to the last miss, for the run's record.
+  double runStartSeconds_ = 0;
+  double runEndSeconds_ = 0;
   int beganHighScore_ = 0;
   bool resultRecorded_ = false;
   bool resultWaitSkipped_ = false;

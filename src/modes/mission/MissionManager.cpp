@@ -8,6 +8,7 @@
 #include "collection/BackgroundManager.h"
 #include "collection/dialogs/GetAvatarDialogManager.h"
 #include "collection/dialogs/GetBackgroundDialogManager.h"
+#include "core/Saturating.h"
 #include "core/BehaviourExtensions.h"
 #include "data/Const.h"
 #include "data/GameDataManager.h"
@@ -311,7 +312,7 @@ void MissionManager::CheckSkip() {
               if (!self) return;
               if (status == HuvrenVideoStatus::SUCCESS) {
                 TimeManager::Instance()->Reset();
-                GameDataManager::GameData().adCount += 1;
+                Saturating::Raise(GameDataManager::GameData().adCount);
                 self->MissionClear(true);
                 return;
               }
