@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
@@ -66,7 +67,12 @@ int App::Run() {
   InitializeGameSettings::Initialize();
   if (options_.autoplay) AutoPlayer::Create(seed, options_.runs)->acceptOffers = options_.autoplayAccept;
   engine_->scenes().LoadScene(first);
-  RunFrames();
+  last_ = engine_->clock().RealSeconds();
+  return MainLoop::Run({[this] { return NextFrame(); }, [this] { PaceFrame(); }, [this] { return Finish(); },
+                        [this] { engine_.reset(); }});
+}
+
+int App::Finish() {
   if (options_.summary) std::cout << AutoPlayer::SummaryJson() << std::endl;
   if (!options_.screenshot.empty()) {
     // Relative to where the player started us, not to the data folder.
@@ -106,33 +112,33 @@ void App::TapAt(int64_t frame) {
   }
 }
 
-void App::RunFrames() {
+bool App::NextFrame() {
   Engine& engine = *engine_;
-  int64_t frame = 0;
+  if (engine.quitRequested() || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
   if (options_.headless) {
-    auto* clock = static_cast<SimulatedClock*>(&engine.clock());
-    while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
-      clock->Advance(options_.dt);
-      PressBackKeys(frame);
-      TapAt(frame);
-      engine.Step(options_.dt);
-      ++frame;
-    }
-    return;
+    static_cast<SimulatedClock*>(&engine.clock())->Advance(options_.dt);
+    PressBackKeys(frame_);
+    TapAt(frame_);
+    engine.Step(options_.dt);
+  } else {
+    frameStart_ = engine.clock().RealSeconds();
+    PressBackKeys(frame_);
+    TapAt(frame_);
+    engine.Step(frameStart_ - last_);
+    last_ = frameStart_;
   }
-  double last = engine.clock().RealSeconds();
-  while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
-    const double now = engine.clock().RealSeconds();
-    PressBackKeys(frame);
-    TapAt(frame);
-    engine.Step(now - last);
-    last = now;
-    ++frame;
-    const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 60;
-    const double spent = engine.clock().RealSeconds() - now;
-    const double wait = 1.0 / fps - spent;
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-  }
+  ++frame_;
+  return true;
+}
+
+void App::PaceFrame() {
+  // Headless runs go as fast as they can.
+  if (options_.headless) return;
+  Engine& engine = *engine_;
+  const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 60;
+  const double spent = engine.clock().RealSeconds() - frameStart_;
+  const double wait = 1.0 / fps - spent;
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 }  // namespace wobu

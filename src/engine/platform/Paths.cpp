@@ -82,6 +82,10 @@ std::string Paths::PicturesDir() {
 void Paths::SetPicturesDir(const std::string& dir) { PicturesOverride() = dir; }
 
 std::string Paths::DefaultDataDir() {
+#ifdef __EMSCRIPTEN__
+  // The folder the page keeps in the browser's IndexedDB (web/WebPre.js mounts and syncs it).
+  return "/wobu-data";
+#endif
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/wobu-tower";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/wobu-tower";
   return "wobu-tower-data";

@@ -1,0 +1,22 @@
+# The browser build's program: wobu.js, wobu.wasm and wobu.data (the assets, packed from
+# WOBU_WEB_ASSETS, a folder scripts/build-web stages), beside the page wobu.html.
+if(NOT WOBU_WEB_ASSETS OR NOT EXISTS ${WOBU_WEB_ASSETS})
+  message(FATAL_ERROR "WOBU_WEB_ASSETS names no folder: configure the browser build through scripts/build-web")
+endif()
+set(_web_dir ${CMAKE_SOURCE_DIR}/src/engine/platform/web)
+set_target_properties(wobu PROPERTIES SUFFIX ".js")
+target_link_options(wobu PRIVATE
+  -fexceptions
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=[callMain]
+  -lidbfs.js
+  -lGL
+  --pre-js ${_web_dir}/WebPre.js
+  --preload-file ${WOBU_WEB_ASSETS}@/assets)
+# The program is linked again when the page's script or the staged assets change.
+set_property(TARGET wobu APPEND PROPERTY LINK_DEPENDS ${_web_dir}/WebPre.js ${WOBU_WEB_ASSETS}.stamp)
+add_custom_command(TARGET wobu POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_web_dir}/wobu.html ${CMAKE_BINARY_DIR}/wobu.html
+  VERBATIM)
