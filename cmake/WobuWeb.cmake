@@ -7,6 +7,7 @@ set(_web_dir ${CMAKE_SOURCE_DIR}/src/engine/platform/web)
 set_target_properties(wobu PROPERTIES SUFFIX ".js")
 target_link_options(wobu PRIVATE
   -fexceptions
+  -mtail-call
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
@@ -17,6 +18,5 @@ target_link_options(wobu PRIVATE
   --preload-file ${WOBU_WEB_ASSETS}@/assets)
 # The program is linked again when the page's script or the staged assets change.
 set_property(TARGET wobu APPEND PROPERTY LINK_DEPENDS ${_web_dir}/WebPre.js ${WOBU_WEB_ASSETS}.stamp)
-add_custom_command(TARGET wobu POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_web_dir}/wobu.html ${CMAKE_BINARY_DIR}/wobu.html
-  VERBATIM)
+# The page; copied again whenever it changes (configure_file makes CMake look at it).
+configure_file(${_web_dir}/wobu.html ${CMAKE_BINARY_DIR}/wobu.html COPYONLY)

@@ -39,3 +39,21 @@ foreach(header_only nlohmann_json::nlohmann_json CLI11::CLI11)
   add_library(${header_only} INTERFACE IMPORTED GLOBAL)
   target_include_directories(${header_only} SYSTEM INTERFACE ${_web_inc})
 endforeach()
+
+# The C++ library of Debian's emscripten 3.1.6 has the coroutine types only under
+# std::experimental and no floating-point <charconv>; headers of ours fill in what it lacks.
+include(CheckIncludeFileCXX)
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS -std=c++20)
+check_include_file_cxx(coroutine WOBU_HAVE_COROUTINE_HEADER)
+check_cxx_source_compiles("#include <charconv>
+int main() { char b[32]; float f = 0; std::from_chars(b, b + 1, f); return std::to_chars(b, b + 32, 0.5f).ptr == b; }"
+  WOBU_HAVE_FLOAT_CHARCONV)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT WOBU_HAVE_COROUTINE_HEADER OR NOT WOBU_HAVE_FLOAT_CHARCONV)
+  if(WOBU_HAVE_COROUTINE_HEADER OR WOBU_HAVE_FLOAT_CHARCONV)
+    message(FATAL_ERROR "This C++ library lacks only one of <coroutine> and the floating <charconv>; "
+                        "src/engine/platform/web/include fills in both")
+  endif()
+  include_directories(SYSTEM BEFORE ${CMAKE_SOURCE_DIR}/src/engine/platform/web/include)
+endif()

@@ -35,7 +35,9 @@ web_lib() {
   local started=$SECONDS
   rm -rf "${deps:?}/work/$name"
   mkdir -p "$deps/work/$name" "$deps/prefix/include" "$deps/prefix/lib" "$deps/stamps"
-  if ! "$fn" "$deps/work/$name" >"$deps/work/$name.log" 2>&1; then
+  # In a job of its own, so that errexit holds inside the recipe (an `if` would switch it off).
+  (set -e; "$fn" "$deps/work/$name") >"$deps/work/$name.log" 2>&1 &
+  if ! wait $!; then
     tail -n 40 "$deps/work/$name.log" >&2
     echo "build-web: building $name failed (whole log: $deps/work/$name.log)" >&2
     exit 1
@@ -56,9 +58,11 @@ web_cmake() { # web_cmake SOURCE BUILD [cmake options...]: configure, build and 
 }
 
 build_zlib() {
-  web_cmake "$(web_src zlib)" "$1/build"
-  # Only the static library: the game links everything into one module.
-  rm -f "$deps/prefix/lib/libz.so"* "$deps/prefix/lib/libz.js"
+  # Its own configure (the CMake files want Windows resources the Debian source leaves out), in
+  # a copy: configure writes into the source folder.
+  cp -a "$(web_src zlib)" "$1/src"
+  (cd "$1/src" && CFLAGS="$WEB_LIB_CFLAGS" emconfigure ./configure --static --prefix="$deps/prefix" &&
+    emmake make -j "$jobs" libz.a && emmake make install)
 }
 
 build_sdl2() {
@@ -126,8 +130,8 @@ build_openssl() {
   src="$(web_src openssl)"
   cp -a "$src" "$1/src"
   (cd "$1/src" &&
-    ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests no-apps \
-      no-afalgeng no-async no-ui-console no-sock no-stdio no-autoload-config no-secure-memory \
+    ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
+      no-afalgeng no-async no-ui-console no-sock no-autoload-config no-secure-memory \
       no-module no-legacy no-deprecated --prefix="$deps/prefix" --openssldir=/ssl \
       CC=emcc AR=emar RANLIB=emranlib CFLAGS="$WEB_LIB_CFLAGS" &&
     make -j "$jobs" build_generated &&

@@ -13,6 +13,23 @@
 namespace wobu {
 namespace {
 
+// Renames inside one folder, never over a name that is taken.
+int RenameNoReplace(int dir, const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+  // The browser's C library has no renameat2, and no other process shares its file system: a
+  // name that is free now is still free at the rename.
+  struct stat st {};
+  if (::fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  return ::renameat(dir, from, dir, to);
+#else
+  return ::renameat2(dir, from, dir, to, RENAME_NOREPLACE);
+#endif
+}
+
 bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what;
   return false;
@@ -150,7 +167,7 @@ std::string SafeFile::CreateNew(const std::string& folder, const std::string& st
     }
     if (errno == EEXIST) continue;
     // File systems without hard links: a rename that refuses to replace.
-    if (::renameat2(dir, temporary.c_str(), dir, name.c_str(), RENAME_NOREPLACE) == 0) {
+    if (RenameNoReplace(dir, temporary.c_str(), name.c_str()) == 0) {
       made = (std::filesystem::path(folder) / name).string();
       break;
     }
