@@ -26,7 +26,7 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 wobu_web_library(SDL2::SDL2 libSDL2.a INCLUDES ${_web_inc}/SDL2)
 wobu_web_library(PkgConfig::SDL2_IMAGE libSDL2_image.a INCLUDES ${_web_inc}/SDL2 LINKS SDL2::SDL2)
-wobu_web_library(wobu_web_freetype libfreetype.a INCLUDES ${_web_inc}/freetype2)
+wobu_web_library(wobu_web_freetype libfreetype.a INCLUDES ${_web_inc}/freetype2 LINKS ZLIB::ZLIB)
 wobu_web_library(PkgConfig::SDL2_TTF libSDL2_ttf.a INCLUDES ${_web_inc}/SDL2 LINKS SDL2::SDL2 wobu_web_freetype)
 wobu_web_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a INCLUDES ${_web_inc}/SDL2 LINKS SDL2::SDL2)
 wobu_web_library(box2d::box2d libbox2d.a)

@@ -81,8 +81,10 @@ build_sdl2_image() {
 }
 
 build_freetype() {
-  # The CJK fonts are CFF-flavoured OpenType; no compressed fonts, no PNG glyphs, no shaping.
-  web_cmake "$(web_src freetype)" "$1/build" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+  # The CJK fonts are CFF-flavoured OpenType; no PNG glyphs, no shaping. Its gzip support uses
+  # our zlib (its own copy of zlib would clash with ours at link time).
+  web_cmake "$(web_src freetype)" "$1/build" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$deps/prefix/lib/libz.a" \
+    -DZLIB_INCLUDE_DIR="$deps/prefix/include" -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
@@ -152,7 +154,7 @@ build_web_libs() {
   web_lib zlib 1 build_zlib
   web_lib sdl2 1 build_sdl2
   web_lib sdl2_image 1 build_sdl2_image
-  web_lib freetype 1 build_freetype
+  web_lib freetype 2 build_freetype
   web_lib sdl2_ttf 1 build_sdl2_ttf
   web_lib sdl2_mixer 1 build_sdl2_mixer
   web_lib box2d 1 build_box2d

@@ -34,6 +34,10 @@ std::string& PicturesOverride() {
 
 // The first line `xdg-user-dir PICTURES` prints, run without a shell.
 std::string AskXdgUserDir() {
+#ifdef __EMSCRIPTEN__
+  // A web page starts no programs and has no pictures folder.
+  return {};
+#endif
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) return {};
   posix_spawn_file_actions_t actions;
