@@ -12,11 +12,13 @@ target_link_options(wobu PRIVATE
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=[callMain]
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[wobu_sdl_page_functions]
+  --js-library ${_web_dir}/WebLibrary.js
   -lidbfs.js
   -lGL
   --pre-js ${_web_dir}/WebPre.js
   --preload-file ${WOBU_WEB_ASSETS}@/assets)
 # The program is linked again when the page's script or the staged assets change.
-set_property(TARGET wobu APPEND PROPERTY LINK_DEPENDS ${_web_dir}/WebPre.js ${WOBU_WEB_ASSETS}.stamp)
+set_property(TARGET wobu APPEND PROPERTY LINK_DEPENDS ${_web_dir}/WebPre.js ${_web_dir}/WebLibrary.js ${WOBU_WEB_ASSETS}.stamp)
 # The page; copied again whenever it changes (configure_file makes CMake look at it).
 configure_file(${_web_dir}/wobu.html ${CMAKE_BINARY_DIR}/wobu.html COPYONLY)
