@@ -32,7 +32,8 @@ import threading
 import time
 import zlib
 
-WINDOW = (375, 667)
+WINDOW = (375, 667)     # a phone held upright, in CSS pixels
+DESKTOP = (900, 600)    # a landscape desktop window
 
 
 def fail(message):
@@ -98,6 +99,12 @@ class Browser:
         self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads, eventsEnabled=True)
         for domain in ("Page", "Runtime"):
             self.page(f"{domain}.enable")
+        self.resize(*WINDOW)
+
+    def resize(self, width, height, scale=1, mobile=False):
+        """The page's viewport, as a phone's screen or a desktop window of that size."""
+        self.page("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=mobile)
 
     def _read(self):
         buffer = b""
@@ -168,6 +175,14 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def touch(self, x, y):
+        self.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def screenshot(self):
+        import base64
+        return base64.b64decode(self.page("Page.captureScreenshot", format="png")["data"])
+
     def close(self):
         try:
             self.call("Browser.close", timeout=10)
@@ -223,12 +238,35 @@ def png_pixels(data):
     return width, height, channels, rows
 
 
-def colours_of(png):
+def pixel_at(png, x, y):
+    width, height, channels, rows = png_pixels(png)
+    return tuple(rows[y][x * channels:x * channels + 3])
+
+
+def is_orange(rgb):
+    r, g, b = rgb
+    return r > 200 and 90 < g < 200 and b < 110
+
+
+def find_orange(png, column, top, bottom):
+    """The first orange point (x, y) down the column at that fraction of the width, between the
+    fractions top and bottom of the height (a few pixels in, to be inside the button)."""
+    width, height, channels, rows = png_pixels(png)
+    x = int(width * column)
+    for y in range(int(height * top), int(height * bottom)):
+        if is_orange(tuple(rows[y][x * channels:x * channels + 3])):
+            inside = min(y + 8, height - 1)
+            return (x, inside) if is_orange(pixel_at(png, x, inside)) else None
+    return None
+
+
+def colours_of(png, left=0.0, right=1.0):
+    """The colours seen (every fourth pixel) between the fractions left and right of the width."""
     width, height, channels, rows = png_pixels(png)
     seen = set()
     for row in rows[::4]:
-        for x in range(0, width * channels, channels * 4):
-            seen.add(row[x:x + 3])
+        for x in range(int(width * left), max(int(width * left) + 1, int(width * right)), 4):
+            seen.add(row[x * channels:x * channels + 3])
     return seen
 
 
@@ -270,8 +308,7 @@ def main():
         report["tap_to_first_frame_ms"] = round(browser.evaluate("wobuPage.firstFrameMs - wobuPage.startMs"))
         report["first_frame_ms"] = round(browser.evaluate("wobuPage.firstFrameMs"))
         time.sleep(2)  # the title screen's opening settles
-        import base64
-        shot = base64.b64decode(browser.page("Page.captureScreenshot", format="png")["data"])
+        shot = browser.screenshot()
         with open(os.path.join(out, "first-frame.png"), "wb") as f:
             f.write(shot)
         colours = colours_of(shot)
@@ -279,6 +316,32 @@ def main():
             fail(f"the first frame looks blank ({len(colours)} colours); see {out}/first-frame.png")
         print(f"test-web: first frame drawn ({len(colours)} colours), {report['first_frame_ms']} ms after "
               f"the page was opened, {report['tap_to_first_frame_ms']} ms after the tap")
+
+        # A finger on the title's orange Start button (below the game's name) starts a run: the
+        # button leaves the screen.
+        start = find_orange(shot, 0.3, 0.25, 0.6)
+        if not start:
+            fail(f"no Start button on the title; see {out}/first-frame.png")
+        browser.touch(*start)
+        time.sleep(2)
+        touched = browser.screenshot()
+        with open(os.path.join(out, "after-touch.png"), "wb") as f:
+            f.write(touched)
+        if is_orange(pixel_at(touched, *start)):
+            fail(f"a touch on the Start button did not start a run; see {out}/after-touch.png")
+        print("test-web: a touch on the Start button started a run")
+
+        # In a landscape desktop window the portrait game keeps its shape, with bars at the sides.
+        browser.resize(*DESKTOP)
+        time.sleep(1.5)
+        wide = browser.screenshot()
+        with open(os.path.join(out, "desktop-window.png"), "wb") as f:
+            f.write(wide)
+        bars = colours_of(wide, 0.0, 0.08) | colours_of(wide, 0.92, 1.0)
+        if bars != {b"\0\0\0"} or len(colours_of(wide, 0.4, 0.6)) < 16:
+            fail(f"the game is not letterboxed in a {DESKTOP[0]}x{DESKTOP[1]} window; see {out}/desktop-window.png")
+        print(f"test-web: in a {DESKTOP[0]}x{DESKTOP[1]} window the game is letterboxed")
+        browser.resize(*WINDOW)
 
         # 2. A run of the built-in player.
         browser.open(f"{base}?autoplay=1&runs=1&seed={args.seed}")
