@@ -179,6 +179,11 @@ class Browser:
         self.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def press_space(self):
+        for kind in ("keyDown", "keyUp"):
+            self.page("Input.dispatchKeyEvent", type=kind, key=" ", code="Space",
+                      windowsVirtualKeyCode=32, nativeVirtualKeyCode=32, **({"text": " "} if kind == "keyDown" else {}))
+
     def screenshot(self):
         import base64
         return base64.b64decode(self.page("Page.captureScreenshot", format="png")["data"])
@@ -362,10 +367,10 @@ def main():
         report["run"] = summary["runs"][0]
         print(f"test-web: the built-in player's run ended after {report['run_seconds']} s: {title}")
 
-        # 3. After a reload the play count is still there.
+        # 3. After a reload the play count is still there. This time Space starts the page.
         browser.open(f"{base}?autoplay=1&frames=120")
         browser.wait_for("wobuPage.state === 'ready'", 120, "the reloaded page to be ready")
-        browser.tap(WINDOW[0] / 2, WINDOW[1] / 2)
+        browser.press_space()
         browser.wait_for("wobuPage.state === 'ended'", 120, "the reloaded page's 120 frames")
         again = browser.evaluate("wobuPage.summary")
         if not again or again.get("playCount") != 1:
