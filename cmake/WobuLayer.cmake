@@ -25,6 +25,8 @@ function(wobu_layer name)
   else()
     add_library(${name} SHARED ${sources})
   endif()
+  # The installed game carries every layer's library (packaging/CMakeLists.txt).
+  set_property(GLOBAL APPEND PROPERTY WOBU_LAYER_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_USES} PRIVATE ${L_PRIVATE_USES})
   wobu_warnings(${name})

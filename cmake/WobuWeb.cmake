@@ -17,7 +17,8 @@ target_link_options(wobu PRIVATE
   -lidbfs.js
   -lGL
   --pre-js ${_web_dir}/WebPre.js
-  --preload-file ${WOBU_WEB_ASSETS}@/assets)
+  # The program's folder is / in the page, so its assets folder is /share/wobu-tower (AssetPaths).
+  --preload-file ${WOBU_WEB_ASSETS}@/share/wobu-tower)
 # The program is linked again when the page's script or the staged assets change.
 set_property(TARGET wobu APPEND PROPERTY LINK_DEPENDS ${_web_dir}/WebPre.js ${_web_dir}/WebLibrary.js ${WOBU_WEB_ASSETS}.stamp)
 # The page; copied again whenever it changes (configure_file makes CMake look at it).

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AssetPaths.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -22,6 +23,7 @@
 #include "framework/screen/ResolutionAdjustment.h"
 #include "framework/startup/InitializeGameSettings.h"
 #include "run/autoplay/AutoPlayer.h"
+#include "run/autoplay/AutoPlayerSkill.h"
 #include "services/ads/AdMode.h"
 #include "services/ads/HuvrenAdManager.h"
 #include "services/ads/MarReceive.h"
@@ -34,6 +36,13 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() { engine_.reset(); }
 
 int App::Run() {
+  // A game without its files cannot start: say which folder is wrong, before any window opens.
+  const AssetPaths::Located assets = AssetPaths::Locate(options_.assetsDir);
+  if (!assets.ok()) {
+    std::cerr << "wobu: " << assets.error << std::endl;
+    return 1;
+  }
+  Paths::SetAssetRoots({assets.folder});
   if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
   if (options_.language) DeviceLanguage::SetOverride(options_.language);
   SystemClock wall;
@@ -65,7 +74,11 @@ int App::Run() {
   ApplyServiceOptions();
   ResolutionAdjustment::measuresFrameTimes = !options_.headless;
   InitializeGameSettings::Initialize();
-  if (options_.autoplay) AutoPlayer::Create(seed, options_.runs)->acceptOffers = options_.autoplayAccept;
+  if (options_.autoplay) {
+    AutoPlayer* player = AutoPlayer::Create(seed, options_.runs);
+    player->acceptOffers = options_.autoplayAccept;
+    if (const AutoPlayerSkill* skill = AutoPlayerSkill::Find(options_.autoplaySkill)) skill->ApplyTo(*player);
+  }
   engine_->scenes().LoadScene(first);
   last_ = engine_->clock().RealSeconds();
   return MainLoop::Run({[this] { return NextFrame(); }, [this] { PaceFrame(); }, [this] { return Finish(); },

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/time/DateTime.h"
+#include "run/autoplay/AutoPlayerSkill.h"
 
 namespace wobu {
 
@@ -48,6 +49,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   CLI::App app{"Wobu Tower - a one-tap tower arcade game", "wobu"};
   app.set_version_flag("--version", std::string("wobu ") + Application::version());
   app.add_option("--data-dir", options.dataDir, "Folder for progress and settings (default: $XDG_DATA_HOME/wobu-tower)");
+  app.add_option("--assets", options.assetsDir,
+                 "The game's assets folder (default: $WOBU_ASSETS, else share/wobu-tower beside the program's "
+                 "folder, as installed)");
   app.add_flag("--headless", options.headless, "Run without a window, as fast as possible on simulated time");
   app.add_option("--frames", options.frames, "Quit after N frames");
   app.add_option("--dt", options.dt, "Headless frame delta in seconds (default 1/60)")
@@ -91,8 +95,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   CLI::Option* accept = app.add_flag(
       "--autoplay-accept", options.autoplayAccept,
       "With --autoplay: watch the videos of offers and grants, and draw at the gacha between runs");
+  CLI::Option* skill = app.add_option("--autoplay-skill", options.autoplaySkill,
+                                      "With --autoplay: how well it plays: novice, casual or expert (default)")
+                           ->check(CLI::IsMember(AutoPlayerSkill::Names()));
   app.add_flag("--summary", options.summary,
-               "Print one JSON line at exit: frames, each run's score, landed blocks and coins, best, coins, plays");
+               "Print one JSON line at exit: frames, each run's score, landed blocks, coins, seconds and gacha draws so far, best, coins, plays");
   app.add_option("--press-back-at", options.pressBackAt,
                  "Press the back key at frame N (repeatable); with nothing to close it opens the exit "
                  "confirmation, e.g. --scene DialogPreview --press-back-at 40")
@@ -158,6 +165,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   }
   if (accept->count() > 0 && !options.autoplay) {
     std::cerr << "wobu: --autoplay-accept needs --autoplay\n";
+    return 2;
+  }
+  if (skill->count() > 0 && !options.autoplay) {
+    std::cerr << "wobu: --autoplay-skill needs --autoplay\n";
     return 2;
   }
   for (const std::string& text : taps) {

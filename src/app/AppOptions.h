@@ -19,6 +19,7 @@ struct AppOptions {
   // Headless: the simulated UTC clock's start (ticks), instead of the wall clock's now.
   std::optional<int64_t> utcStart;
   std::string dataDir;
+  std::string assetsDir;  // --assets: the game's assets folder instead of the one beside the program
   std::string startScene;
   std::string ads = "ready";
   std::string interstitials = "capped";  // always | capped | never
@@ -32,6 +33,7 @@ struct AppOptions {
   bool autoplay = false;   // the built-in player plays from the title screen on
   int runs = 0;            // with autoplay: quit once this many runs are back on the title screen
   bool autoplayAccept = false;  // with autoplay: take the offers (watch their videos) and draw at the gacha
+  std::string autoplaySkill;    // with autoplay: novice, casual or expert (default: expert)
   bool summary = false;    // print one JSON line about the runs at exit
   std::vector<int64_t> pressBackAt;  // frames at which the back key goes down
   // A tap (finger down at `frame`, up at the next) at a point of the 750 x 1334 reference frame,

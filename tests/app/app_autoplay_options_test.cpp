@@ -1,4 +1,4 @@
-// The built-in player's options: --autoplay, --runs, --summary, --autoplay-accept, and the
+// The built-in player's options: --autoplay, --runs, --summary, --autoplay-accept, --autoplay-skill, and the
 // headless clock's start.
 #include <gtest/gtest.h>
 
@@ -28,6 +28,11 @@ TEST(AppAutoplayOptionsTest, RunsNeedTheBuiltInPlayerAndAPositiveCount) {
       {{"--autoplay", "--runs", "many"}, 2},
       {{"--autoplay", "--autoplay-accept"}, std::nullopt},
       {{"--autoplay-accept"}, 2},
+      {{"--autoplay", "--autoplay-skill", "novice"}, std::nullopt},
+      {{"--autoplay", "--autoplay-skill", "casual"}, std::nullopt},
+      {{"--autoplay", "--autoplay-skill", "expert"}, std::nullopt},
+      {{"--autoplay", "--autoplay-skill", "pro"}, 2},
+      {{"--autoplay-skill", "novice"}, 2},
       {{"--headless", "--utc-start", "2026-06-01T09:00:00Z"}, std::nullopt},
       {{"--no-render", "--utc-start", "2026-06-01T09:00:00Z"}, std::nullopt},
       {{"--utc-start", "2026-06-01T09:00:00Z"}, 2},

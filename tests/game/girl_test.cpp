@@ -145,10 +145,10 @@ TEST(GirlJump, ClearsALevelWithAFullUnitToSpare) {
     peak = std::max(peak, girl.transform()->position().y);
     if (!girl.IsJumping()) break;
   }
-  // 3 units in the continuous sum; the physics' steps of 1/50 s shave a tenth off.
-  EXPECT_NEAR(peak - start, 2.9f, 0.05f);
-  // Back on the table after about 1.2 s.
-  EXPECT_NEAR(frames / 60.0f, 1.2f, 0.06f);
+  // 2.65 units in the continuous sum; the physics' steps of 1/50 s shave a tenth off.
+  EXPECT_NEAR(peak - start, 2.55f, 0.05f);
+  // Back on the table after about 1.13 s.
+  EXPECT_NEAR(frames / 60.0f, 1.13f, 0.06f);
 }
 
 TEST(GirlJump, JustLandingsArePossibleAtEverySpeedOfTheCurve) {
@@ -156,12 +156,12 @@ TEST(GirlJump, JustLandingsArePossibleAtEverySpeedOfTheCurve) {
   // touching her to standing on the axis: the slack is what a thumb has to hit a Just.
   const float g = 9.81f * Girl::kGravityScale;
   const float reach = Girl::kColliderWidth * 0.5f + WobuTemplates::Width * 0.5f;
-  for (float speed : {3.6f, 4.0f, 5.8f, 8.2f, 9.1f}) {
+  for (float speed : {4.5f, 5.0f, 5.8f, 8.2f, 9.1f}) {
     SCOPED_TRACE(speed);
-    const AutoPlayer::Plan plan = AutoPlayer::PlanBlock(-10.0f, speed, g, 10.0f, reach, 0.08f);
+    const AutoPlayer::Plan plan = AutoPlayer::PlanBlock(-10.0f, speed, g, Girl::kJumpPower, reach, 0.08f);
     EXPECT_TRUE(plan.forJust);
     float t1 = 0, t2 = 0;
-    AutoPlayer::ClearWindow(g, 10.0f, 2.0f, t1, t2);
+    AutoPlayer::ClearWindow(g, Girl::kJumpPower, 2.0f, t1, t2);
     EXPECT_GE((t2 - t1) - reach / speed, 0.2f);
   }
 }
@@ -177,12 +177,12 @@ TEST(GirlJump, SheLandsOnABlockThatSlidesBeneathHer) {
   Vector3 p = block->transform()->position();
   p.x = -10.0f;
   block->transform()->SetPosition(p);
-  block->velocity = {3.6f, 0, 0};
+  block->velocity = {4.5f, 0, 0};
   block->isMoveRight = true;
   const float g = 9.81f * Girl::kGravityScale;
   const float reach = Girl::kColliderWidth * 0.5f + WobuTemplates::Width * 0.5f;
   const AutoPlayer::Plan plan =
-      AutoPlayer::PlanBlock(block->transform()->position().x, 3.6f, g, 10.0f, reach, f.wm().wobuJustSize);
+      AutoPlayer::PlanBlock(block->transform()->position().x, 4.5f, g, Girl::kJumpPower, reach, f.wm().wobuJustSize);
   f.h.RunSeconds(plan.delay);
   f.girl().Jump();
   f.h.RunSeconds(1.5);

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   std::string out;
   std::vector<std::string> only;
   bool verbose = false;
-  app.add_option("out", out, "Folder to write into (the build's assets/Sounds)")->required();
+  app.add_option("out", out, "Folder to write into (the assets folder's Sounds)")->required();
   app.add_option("--only", only, "Write only these sounds (by name)");
   app.add_flag("-v,--verbose", verbose, "Print each sound's length, loudness and peak");
   CLI11_PARSE(app, argc, argv);

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "collection/looks/ArtPalette.h"
+#include "data/Const.h"
+#include "data/SpreadsheetDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"  // Resources.h needs the asset types complete
@@ -203,9 +205,14 @@ bool LookLibrary::HasPet(const std::string& n) { return !Paths::FindAsset("Looks
 
 std::vector<std::string> LookLibrary::CatalogueNames(int category) {
   std::vector<std::string> names;
-  auto text = Resources::LoadText("DecryptData/AvatarData.json");
-  if (!text) return names;
-  json doc = json::parse(*text, nullptr, false, true);
+  std::string text;
+  try {
+    text = SpreadsheetDataManager::LoadData(Const::AvatarDataSheet);
+  } catch (const TableResourceError& e) {
+    Log::Error(std::string("The catalogue cannot be read: ") + e.what());
+    return names;
+  }
+  json doc = json::parse(text, nullptr, false, true);
   if (!doc.is_array()) return names;
   for (const auto& row : doc) {
     if (row.is_object() && row.value("category", 0) == category && row.contains("assetName") &&

@@ -27,7 +27,7 @@ class LookLibrary {
   static bool HasPet(const std::string& assetName);
 
   // The asset names of the catalogue's rows of a category (1 avatars, 2 stages, 3 pets), in the
-  // sheet's order, from DecryptData/AvatarData.json.
+  // sheet's order, from the shipped table Data/AvatarData.
   static std::vector<std::string> CatalogueNames(int category);
 
   void Clear();

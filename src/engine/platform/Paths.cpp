@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AssetPaths.h"
 
 extern char** environ;
 
@@ -23,7 +24,12 @@ std::string& DataDirStorage() {
 }
 
 std::vector<std::string>& Roots() {
-  static std::vector<std::string> roots = {WOBU_BUILD_ASSETS, WOBU_SOURCE_ASSETS};
+  // Until the game names its checked folder, the one beside the program (tests, tools).
+  static std::vector<std::string> roots = [] {
+    const AssetPaths::Located found = AssetPaths::Find("", std::getenv(AssetPaths::kEnvironmentVariable),
+                                                       AssetPaths::ProgramFolder());
+    return found.folder.empty() ? std::vector<std::string>{} : std::vector<std::string>{found.folder};
+  }();
   return roots;
 }
 

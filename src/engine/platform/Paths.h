@@ -20,7 +20,7 @@ class Paths {
   // Tests point it elsewhere; empty asks xdg-user-dir again.
   static void SetPicturesDir(const std::string& dir);
 
-  // Asset roots in the order they are searched: the build's generated assets, then the sources.
+  // Asset roots in the order they are searched: the assets folder (AssetPaths) unless set.
   static const std::vector<std::string>& AssetRoots();
   static void SetAssetRoots(std::vector<std::string> roots);
   // The first existing file for an asset path ("Sprites/Girl.svg"), or empty.

@@ -297,7 +297,12 @@ std::string AutoPlayer::SummaryJson() {
   nlohmann::json out;
   out["frames"] = Time::frameCount();
   nlohmann::json list = nlohmann::json::array();
-  for (const RunRecord& r : GameManager::runHistory) list.push_back({{"score", r.score}, {"landed", r.landed}, {"coinsGained", r.coinsGained}});
+  for (const RunRecord& r : GameManager::runHistory)
+    list.push_back({{"score", r.score},
+                    {"landed", r.landed},
+                    {"coinsGained", r.coinsGained},
+                    {"seconds", std::round(r.seconds * 1000.0) / 1000.0},
+                    {"gachaCount", r.gachaCount}});
   out["runs"] = list;
   const GameData& data = GameDataManager::GameData();
   out["highScore"] = data.highScore;

@@ -50,8 +50,9 @@ class AutoPlayer : public Behaviour {
 
   void Update() override;
 
-  // {"frames":…, "runs":[{"score":…, "landed":…, "coinsGained":…}, …], "highScore":…, "point":…,
-  // "playCount":…} for the runs this process has played (by anyone) and the record as it stands.
+  // {"frames":…, "runs":[{"score":…, "landed":…, "coinsGained":…, "seconds":…, "gachaCount":…}, …],
+  // "highScore":…, "point":…, "playCount":…} for the runs this process has played (by anyone)
+  // and the record as it stands.
   static std::string SummaryJson();
 
   // What the planner decided for one approaching block or obstacle: tap after `delay` scaled

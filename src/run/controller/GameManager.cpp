@@ -420,6 +420,7 @@ void GameManager::OnBeginJump() {
   if (n == 9) HuvrenAnalyticsManager::LogEventToken("");
   startFrame_ = Time::frameCount();
   runStartPoint_ = PointManager::ownPoint;
+  runStartSeconds_ = runEndSeconds_ = Time::realtimeSinceStartupAsDouble();
   ChangeState(GameState::Jumping);
 }
 
@@ -642,6 +643,7 @@ void GameManager::ResetCombo() {
 }
 
 void GameManager::JumpFailed() {
+  runEndSeconds_ = Time::realtimeSinceStartupAsDouble();
   TimeManager::Instance()->Reset();
   if (wobuManager) wobuManager->HitWobu();
   ResetCombo();
@@ -924,7 +926,8 @@ void GameManager::TransitionToMain() {
     if (data.isRandomAvatar && !avatars.empty()) data.avatarId = ListExtensions::RandomChoose(avatars);
     if (data.isRandomBackground && !backgrounds.empty()) data.backgroundId = ListExtensions::RandomChoose(backgrounds);
   }
-  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, RunCoinsGained()});
+  runHistory.push_back({score, wobuManager ? wobuManager->LandedWobuCount() : 0, RunCoinsGained(),
+                        runEndSeconds_ - runStartSeconds_, data.gachaCount});
   if (CheckSlowDownOver()) {
     SlowDownView::ShowPanel2();
     return;

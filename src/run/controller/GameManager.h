@@ -37,6 +37,10 @@ struct RunRecord {
   int score = 0;
   int landed = 0;
   int coinsGained = 0;
+  // Real seconds from the start to the blow that ended the run.
+  double seconds = 0;
+  // Draws the player had made at the gacha by the end of the run.
+  int gachaCount = 0;
 };
 
 // The controller of the classic mode's screen. The scene "Main" is both the title screen and the
@@ -221,6 +225,8 @@ class GameManager : public SceneSingleton<GameManager> {
   Action Self(void (GameManager::*method)());
 
   int runStartPoint_ = 0;
+  double runStartSeconds_ = 0;
+  double runEndSeconds_ = 0;
   int restedCount_ = 0;
   int64_t startFrame_ = -1;
   std::vector<SequenceHandle> resultMoves_;

@@ -30,12 +30,15 @@ struct AvatarData;
 //
 // Her body: gravity scale 1.7 (16.7 units/s² of pull), x and rotation frozen, a frictionless
 // box 0.6 x 1.4 standing on her origin (her feet), as a block stands on its own: standing on the
-// tower her height is the home height of the level in front of her. A jump of power 10 peaks 3 units up, a full unit over one
-// 2-unit level; she stays above the next level's top for 0.69 s, lands on it 0.95 s after the
-// tap, and her head clears the obstacles that fly two levels up only while she stays down.
+// tower her height is the home height of the level in front of her. A jump of power 9.4 peaks 2.65 units
+// up, clear over one 2-unit level; she stays above the next level's top for 0.56 s, lands on it
+// 0.84 s after the tap, and her head clears the obstacles that fly two levels up only while she
+// stays down. The power was lowered from 10 when the game was balanced for people (scripts/balance):
+// at 10 the window was so wide that a casual player's runs went on for minutes.
 class Girl : public Behaviour {
  public:
   static constexpr float kGravityScale = 1.7f;
+  static constexpr float kJumpPower = 9.4f;
   static constexpr float kColliderWidth = 0.6f;
   static constexpr float kColliderHeight = 1.4f;
   // A contact from above this far below the newest block's home is a blow from below.
@@ -50,7 +53,7 @@ class Girl : public Behaviour {
   Template rocketEndEffectTemplate;
   Template shieldBreakEffectTemplate;
 
-  float defaultJumpPower = 10.0f;
+  float defaultJumpPower = kJumpPower;
   Ref<Rigidbody2D> _rigidbody;
   Ref<Transform> avatarPivot;
   std::vector<Ref<GameObject>> feverEffectArray;
@@ -73,7 +76,7 @@ class Girl : public Behaviour {
   bool isFever = false;
   int jumpType = 2;
   bool isContinue = false;
-  float jumpPower = 10.0f;
+  float jumpPower = kJumpPower;
   SequenceHandle longWaitSequence;
   bool isAngel = false;
   bool isMission = false;

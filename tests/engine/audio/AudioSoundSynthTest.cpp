@@ -20,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& Tool() {
-  // Programs are built next to one another at the top of the build folder.
-  static const fs::path tool = fs::path(WOBU_BUILD_ASSETS).parent_path() / "sound-synth";
+  static const fs::path tool = WOBU_SOUND_SYNTH;
   return tool;
 }
 
