@@ -348,6 +348,12 @@ def main():
         print(f"test-web: in a {DESKTOP[0]}x{DESKTOP[1]} window the game is letterboxed")
         browser.resize(*WINDOW)
 
+        # That run counts as a play: the rest starts again from a fresh store. The page is left
+        # first, so that its last save is over before the store is emptied.
+        browser.page("Page.navigate", url="about:blank")
+        time.sleep(1.5)
+        browser.page("Storage.clearDataForOrigin", origin=base.rsplit("/", 1)[0], storageTypes="indexeddb")
+
         # 2. A run of the built-in player.
         browser.open(f"{base}?autoplay=1&runs=1&seed={args.seed}")
         browser.wait_for("wobuPage.state === 'ready'", 120, "the page to be ready")
