@@ -1,23 +1,15 @@
 // Frame costs of a classic run: the real Main scene, a tower of N landed blocks, a stand-in
 // player that lands each block as it stops on the axis. Update and physics only, or with drawing
-// offscreen at the reference size.
+// offscreen (at the reference size, or at the default window's 375 x 667).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "BenchGame.h"
-#include "app/SceneRegistry.h"
-#include "data/GameDataManager.h"
-#include "engine/harness/Harness.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Paths.h"
-#include "engine/render/RenderModule.h"
-#include "engine/scene/SceneManager.h"
-#include "framework/startup/InitializeGameSettings.h"
 #include "run/blocks/Wobu.h"
 #include "run/camera/CameraPivot.h"
 #include "run/controller/GameManager.h"
@@ -29,8 +21,11 @@ namespace {
 
 class ClassicRun {
  public:
-  ClassicRun(int towerHeight, bool draw) : dir_("run-" + std::to_string(towerHeight)), h(Options()) {
-    bench::StartGame(h, draw);
+  // `width` 0: no drawing at all.
+  ClassicRun(int towerHeight, int width = 0, int height = 0)
+      : dir_("run-" + std::to_string(towerHeight)), h(Options()) {
+    if (width > 0) render = bench::AddOffscreen(h, width, height);
+    bench::StartGame(h);
     h.Frames(6);
     gm = GameManager::Instance();
     gm->OnBeginJump();
@@ -75,11 +70,12 @@ class ClassicRun {
   // First: the game's data folder exists before anything of the game does.
   bench::BenchDataDir dir_;
   Harness h;
+  RenderModule* render = nullptr;
   GameManager* gm = nullptr;
 };
 
 void ClassicRunFrame(benchmark::State& state) {
-  ClassicRun run(static_cast<int>(state.range(0)), false);
+  ClassicRun run(static_cast<int>(state.range(0)));
   for (int i = 0; i < 60; ++i) run.Frame();
   for (auto _ : state) run.Frame();
   state.counters["landed"] = static_cast<double>(run.gm->wobuManager->LandedWobuCount());
@@ -87,13 +83,24 @@ void ClassicRunFrame(benchmark::State& state) {
 // A fixed count of frames (about 50 s of play), so the tower stays near its starting height.
 BENCHMARK(ClassicRunFrame)->Arg(10)->Arg(1000)->Iterations(3000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
-void ClassicRunFrameDrawn(benchmark::State& state) {
-  ClassicRun run(static_cast<int>(state.range(0)), true);
+void RunDrawn(benchmark::State& state, int width, int height) {
+  ClassicRun run(static_cast<int>(state.range(0)), width, height);
   for (int i = 0; i < 60; ++i) run.Frame();
+  const int64_t walks = run.render->drawList().treeWalks();
   for (auto _ : state) run.Frame();
   state.counters["landed"] = static_cast<double>(run.gm->wobuManager->LandedWobuCount());
+  state.counters["drawn"] = run.render->drawnCount();
+  state.counters["treeWalks"] = static_cast<double>(run.render->drawList().treeWalks() - walks);
 }
-BENCHMARK(ClassicRunFrameDrawn)->Arg(100)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// At the reference size; /1000 over /10 shows what the blocks out of sight cost.
+void ClassicRunFrameDrawn(benchmark::State& state) { RunDrawn(state, 750, 1334); }
+BENCHMARK(ClassicRunFrameDrawn)->Arg(10)->Arg(100)->Arg(1000)->Iterations(300)->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond);
+
+// At the default window's size, as a headless run draws.
+void ClassicRunFrameDrawn375x667(benchmark::State& state) { RunDrawn(state, 375, 667); }
+BENCHMARK(ClassicRunFrameDrawn375x667)->Arg(100)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wobu

@@ -1,9 +1,7 @@
 #include "app/App.h"
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 #include "app/PlatformOptions.h"
 #include "app/ReferenceFrame.h"
@@ -13,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AssetPaths.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -57,6 +56,8 @@ int App::Run() {
   render.mode = options_.noRender ? RenderMode::None : options_.headless ? RenderMode::Offscreen : RenderMode::Window;
   render.width = options_.width;
   render.height = options_.height;
+  // A window left alone shows its last frame; headless runs draw every frame.
+  render.skipUnchangedFrames = render.mode == RenderMode::Window;
   if (!engine_->AddModule(std::make_unique<RenderModule>(render))->ok()) {
     Log::Error("Nothing can be drawn here; --headless draws offscreen.");
     return 1;
@@ -64,6 +65,8 @@ int App::Run() {
   if (options_.safeArea) Screen::SetSafeAreaInsets(*options_.safeArea);
   AudioModuleOptions audio;
   audio.device = options_.headless ? AudioDeviceKind::Null : AudioDeviceKind::Auto;
+  // The first frame does not wait for the sound driver's probing.
+  audio.openInBackground = true;
   engine_->AddModule(std::make_unique<AudioModule>(audio));
   RegisterGameScenes(*engine_);
   const std::string first = options_.startScene.empty() ? kStartupScene : options_.startScene;
@@ -148,10 +151,7 @@ void App::PaceFrame() {
   // Headless runs go as fast as they can.
   if (options_.headless) return;
   Engine& engine = *engine_;
-  const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 60;
-  const double spent = engine.clock().RealSeconds() - frameStart_;
-  const double wait = 1.0 / fps - spent;
-  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  FramePacer::WaitForNextFrame(engine, engine.GetModule<RenderModule>(), engine.clock().RealSeconds() - frameStart_);
 }
 
 }  // namespace wobu

@@ -66,6 +66,7 @@ class Engine {
   ObjectRegistry& objects() { return objects_; }
   SceneManager& scenes() { return *scenes_; }
   SequenceScheduler& scheduler() { return scheduler_; }
+  const SequenceScheduler& scheduler() const { return scheduler_; }
   TimeState& time() { return time_; }
   Input& input() { return input_; }
   Clock& clock() { return *clock_; }
@@ -90,6 +91,9 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // Keep the full frame rate while the window has no focus (a run being played).
+  bool runInBackground() const { return runInBackground_; }
+  void SetRunInBackground(bool value) { runInBackground_ = value; }
   // The app went to the background (or came back): every active component hears it.
   void SetApplicationPaused(bool paused);
   bool applicationPaused() const { return paused_; }
@@ -113,6 +117,7 @@ class Engine {
   bool quitRequested_ = false;
   bool paused_ = false;
   int targetFrameRate_ = 60;
+  bool runInBackground_ = false;
 };
 
 }  // namespace wobu

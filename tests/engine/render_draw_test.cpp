@@ -118,6 +118,130 @@ TEST(RenderOrderTest, InsideAGroupTheUsualRulesHold) {
   EXPECT_TRUE(ColorNear(f.At({0, 0}), kRed));
 }
 
+// The order is kept between frames and walked again only when the tree changes: every kind of
+// change after the first frame must show in the next one.
+TEST(RenderOrderTest, ChangesAfterAFrameShowInTheNext) {
+  struct Scene {
+    SpriteRenderer* red;
+    SpriteRenderer* blue;
+    GameObject* group;  // holds red, with a sorting group at order 5
+  };
+  using Change = std::function<void(RenderFixture&, Scene&)>;
+  struct Case {
+    const char* name;
+    Change change;
+    Color top;
+  };
+  const Case cases[] = {
+      {"nothing changed: the group keeps red on top", [](RenderFixture&, Scene&) {}, kRed},
+      {"the group disabled", [](RenderFixture&, Scene& s) { s.group->GetComponent<SortingGroup>()->SetEnabled(false); },
+       kBlue},
+      {"red moved out of the group",
+       [](RenderFixture&, Scene& s) { s.red->transform()->SetParent(nullptr); }, kBlue},
+      {"blue moved into the group after red, at red's order",
+       [](RenderFixture&, Scene& s) {
+         s.blue->transform()->SetParent(s.group->transform());
+         s.blue->SetSortingOrder(0);
+       },
+       kBlue},
+      {"blue moved into the group, then before red",
+       [](RenderFixture&, Scene& s) {
+         s.blue->transform()->SetParent(s.group->transform());
+         s.blue->SetSortingOrder(0);
+         s.blue->transform()->SetAsFirstSibling();
+       },
+       kRed},
+      {"a second group added around blue, higher",
+       [](RenderFixture& f, Scene& s) {
+         GameObject* g = GameObject::Create("group2");
+         g->AddComponent<SortingGroup>()->SetSortingOrder(6);
+         s.blue->transform()->SetParent(g->transform());
+         (void)f;
+       },
+       kBlue},
+      {"a new renderer on top, enabled later",
+       [](RenderFixture& f, Scene&) {
+         SpriteRenderer* green = f.AddSprite("green", RenderFixture::Solid(Color::green(), 2, 2), {0, 0, 0});
+         green->SetSortingOrder(9);
+       },
+       Color::green()},
+      {"red's object deactivated", [](RenderFixture&, Scene& s) { s.group->SetActive(false); }, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFixture f(375, 667);
+    f.MakeCamera();
+    Scene s;
+    s.group = GameObject::Create("group");
+    s.group->AddComponent<SortingGroup>()->SetSortingOrder(5);
+    s.red = f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0}, s.group->transform());
+    s.blue = f.AddSprite("blue", RenderFixture::Solid(kBlue, 2, 2), {0, 0, 0});
+    s.blue->SetSortingOrder(1);
+    f.harness.Frame();
+    ASSERT_TRUE(ColorNear(f.At({0, 0}), kRed));
+    c.change(f, s);
+    f.harness.Frame();
+    EXPECT_TRUE(ColorNear(f.At({0, 0}), c.top));
+  }
+}
+
+// A tall tower: what is out of every view is neither drawn nor sorted, and a frame where the
+// tree did not change does not walk it.
+TEST(RenderOrderTest, OnlyWhatIsSeenIsSortedAndTheTreeIsWalkedOnChange) {
+  RenderFixture f(375, 667);
+  f.MakeCamera();
+  GameObject* tower = GameObject::Create("tower");
+  for (int i = 0; i < 500; ++i)
+    f.AddSprite("block", RenderFixture::Solid(kBlue), {0, -20.0f - static_cast<float>(i), 0}, tower->transform());
+  f.AddSprite("top", RenderFixture::Solid(kRed), {0, 0, 0}, tower->transform());
+  f.harness.Frame();
+  EXPECT_EQ(f.module->drawnCount(), 1);
+  EXPECT_EQ(f.module->culledCount(), 500);
+  EXPECT_EQ(f.module->drawList().world().size(), 1u);
+  const int64_t walks = f.module->drawList().treeWalks();
+  f.harness.Frames(10);
+  EXPECT_EQ(f.module->drawList().treeWalks(), walks);
+  f.AddSprite("new", RenderFixture::Solid(kRed), {0, 2, 0});
+  f.harness.Frame();
+  EXPECT_EQ(f.module->drawList().treeWalks(), walks + 1);
+  EXPECT_EQ(f.module->drawnCount(), 2);
+}
+
+// Bounds are kept between frames: whatever moves a sprite into the view, or gives it a picture
+// or a flip that reaches into it, draws it in the next frame.
+TEST(RenderOrderTest, CullingFollowsMovesParentsPicturesAndFlips) {
+  // 6 units wide with its pivot on its left edge: a flip throws it leftwards.
+  auto wide = Sprite::Create(Texture::Create(600, 100, kRed), {0, 0, 600, 100}, {0, 0.5f});
+  auto small = RenderFixture::Solid(kRed, 1, 1);
+  using Change = std::function<void(SpriteRenderer&, GameObject&)>;
+  struct Case {
+    const char* name;
+    std::shared_ptr<Sprite> sprite;
+    float x;  // out of the view, which reaches 3.75 units either side
+    Change change;
+  };
+  const Case cases[] = {
+      {"moved in", small, 9, [](SpriteRenderer& s, GameObject&) { s.transform()->SetPosition({0, 0, 0}); }},
+      {"its parent moved", small, 9,
+       [](SpriteRenderer&, GameObject& parent) { parent.transform()->SetPosition({-9, 0, 0}); }},
+      {"a picture wide enough", small, 9,
+       [](SpriteRenderer& s, GameObject&) { s.SetSprite(RenderFixture::Solid(kRed, 20, 1)); }},
+      {"flipped over its origin", wide, 4.5f, [](SpriteRenderer& s, GameObject&) { s.SetFlipX(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFixture f(375, 667);
+    f.MakeCamera();
+    GameObject* parent = GameObject::Create("parent");
+    SpriteRenderer* s = f.AddSprite("s", c.sprite, {c.x, 0, 0}, parent->transform());
+    f.harness.Frames(2);
+    ASSERT_EQ(f.module->drawnCount(), 0);
+    c.change(*s, *parent);
+    f.harness.Frame();
+    EXPECT_EQ(f.module->drawnCount(), 1);
+  }
+}
+
 TEST(SpriteDrawTest, TintedFlippedTurnedSpriteLandsWhereExpected) {
   RenderFixture f(750, 1334);
   f.MakeCamera(Color::black());
@@ -263,6 +387,43 @@ TEST(GraphicsTest, CustomRenderersOverlaysAndTheImmediateFullScreenTexture) {
   EXPECT_TRUE(ColorNear(f.module->ReadPixel(10, 10), Color::Lerp(Color::yellow(), Color::white(), 0.5f)));
   f.harness.Frame();
   EXPECT_TRUE(ColorNear(f.At({0, -5}), Color::black()));
+}
+
+// A fade at black over the whole game area hides everything drawn before it, which is then
+// not drawn at all (the first frames of the game); anything less does not.
+TEST(GraphicsTest, AnOpaqueOverlayOverTheWholeAreaHidesWhatIsUnder) {
+  struct Case {
+    const char* name;
+    Rect rect;
+    float alpha;
+    bool textured;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"an opaque fill over it all", {0, 0, 375, 667}, 1.0f, false, true},
+      {"an opaque texture over it all", {-5, -5, 400, 700}, 1.0f, true, true},
+      {"see-through", {0, 0, 375, 667}, 0.99f, false, false},
+      {"a strip short", {0, 1, 375, 666}, 1.0f, false, false},
+  };
+  auto white = Texture::Create(4, 4, Color::white());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFixture f(375, 667);
+    f.MakeCamera(Color::blue());
+    f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0});
+    f.harness.Frame();
+    ASSERT_EQ(f.module->drawnCount(), 1);
+    if (c.textured) {
+      Graphics::DrawTextureOverlay(c.rect, white, {0, 0, 0, c.alpha});
+    } else {
+      Graphics::FillRectOverlay(c.rect, {0, 0, 0, c.alpha});
+    }
+    f.harness.Frame();
+    EXPECT_EQ(f.module->drawnCount(), c.hides ? 0 : 1);
+    if (c.hides) {
+      EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::black()));
+    }
+  }
 }
 
 TEST(GraphicsTest, ShapesAndCulling) {

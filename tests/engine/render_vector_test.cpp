@@ -40,6 +40,24 @@ TEST(VectorImageTest, SizeAndHintsComeFromTheRootElement) {
   EXPECT_EQ(log.Count(LogLevel::Error, "sizeless"), 1);
 }
 
+// Loading reads only the root element; a drawing the rasteriser cannot read says so once,
+// when it is first drawn, and is left undrawn after.
+TEST(VectorSpriteTest, ABrokenDrawingSaysSoOnceWhenFirstDrawn) {
+  RenderFixture f(375, 667);
+  f.MakeCamera(Color::black());
+  const uint64_t before = VectorImage::rasterizeCount();
+  // A height no raster can be made at.
+  auto image = VectorImage::Parse(R"(<svg width="100" height="1e-30"><rect width="50" height="50"/></svg>)", "flat");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(VectorImage::rasterizeCount(), before) << "nothing rasterised at load";
+  f.AddSprite("s", Sprite::Create(image), {0, 0, 0});
+  LogCapture log;
+  f.harness.Frames(5);
+  EXPECT_TRUE(image->broken());
+  EXPECT_EQ(log.Count(LogLevel::Error, "flat"), 1);
+  EXPECT_TRUE(ColorNear(f.At({0, 0}), Color::black()));
+}
+
 TEST(VectorSpriteTest, RasterisedAtTheDrawnSizeOncePerBucket) {
   RenderFixture f(750, 1334);
   Camera* cam = f.MakeCamera(Color::black());

@@ -36,8 +36,9 @@ TEST(RunAvatarOffer, EveryOutcomeOfTheVideoThroughTheDialog) {
     HuvrenAdManager::Instance().SetMode(c.mode);
     f.gm->succeededSpecialWobuType = WobuType::Avatar;
     f.gm->CheckSpecialWobu();
-    auto* dialog = WaitFor<AdRewardAvatarDialogManager>(f);
-    ASSERT_NE(dialog, nullptr);
+    // Held weakly: with no video to show, the dialog may be gone by the time it is looked at.
+    Ref<AdRewardAvatarDialogManager> dialog = WaitFor<AdRewardAvatarDialogManager>(f);
+    ASSERT_TRUE(dialog);
     f.h.Frame();
     ASSERT_TRUE(dialog->avatarData);
     const int offered = dialog->avatarData->id;
@@ -51,7 +52,7 @@ TEST(RunAvatarOffer, EveryOutcomeOfTheVideoThroughTheDialog) {
       PopViewQueue::CloseCurrent();
       f.h.Frames(2);
       EXPECT_EQ(PopViewQueue::Current(), nullptr) << PopViewQueue::Current()->text;
-      EXPECT_TRUE(dialog->isHiding);
+      EXPECT_TRUE(!dialog || dialog->isHiding) << "hiding, or already gone";
     } else {
       // Granted: the presentation plays, then the dialog closes by itself.
       EXPECT_TRUE(dialog->afterEffect->activeSelf());

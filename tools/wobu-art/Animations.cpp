@@ -101,13 +101,20 @@ void GirlAnimations(const std::string& root) {
   g.Int("JumpType", 1).Int("LandingType", 2).Bool("IsFever").Bool("IsRocket");
   g.SetRest(GirlRest());
 
-  // Idle: breathing, a soft sway, a blink near the end of every 3.2 s.
+  // Idle: breathing, a soft sway, a blink near the end of every 3.2 s; after two breaths she
+  // rests, so a screen left alone comes to a stop (the long-wait wave wakes her every 15 s).
   Clip idle("Idle", 3.2f, true);
   idle.K(B, "scale.y", {{0, 1}, {0.8f, 1.022f}, {1.6f, 1}, {2.4f, 1.022f}, {3.2f, 1}});
   idle.K(H, "rotation.z", {{0, 0}, {1.6f, 2.5f}, {3.2f, 0}});
   Arms(idle, {{0, 0}, {0.8f, 3}, {1.6f, 0}, {2.4f, 3}, {3.2f, 0}});
   Face(idle, {{0, "Open", "Smile"}, {2.88f, "Closed", "Smile"}, {3.02f, "Open", "Smile"}});
-  g.State(idle, Plus(Landings(), {When("LongWait", {"LongWait"}, 0.1f), When("FeverIdle", {"IsFever"}, 0.1f)}));
+  g.State(idle, Plus(Landings(), {When("LongWait", {"LongWait"}, 0.1f), When("FeverIdle", {"IsFever"}, 0.1f),
+                                  Exit("Rest", 0.2f)}));
+
+  // Rest: standing still, with the blink every 3.2 s.
+  Clip resting("Rest", 3.2f, true);
+  Face(resting, {{0, "Open", "Smile"}, {2.88f, "Closed", "Smile"}, {3.02f, "Open", "Smile"}});
+  g.State(resting, Plus(Landings(), {When("LongWait", {"LongWait"}, 0.1f), When("FeverIdle", {"IsFever"}, 0.1f)}));
 
   Clip fever("FeverIdle", 0.8f, true);
   fever.K(R, "position.y", {{0, 0}, {0.2f, 0.07f}, {0.4f, 0}, {0.6f, 0.07f}, {0.8f, 0}});
@@ -459,7 +466,12 @@ void PetAnimations(const std::string& root) {
   idle.K("Visual/Tail", "rotation.z", {{0, 0}, {0.3f, 14}, {0.6f, 0}, {0.9f, 14}, {1.2f, 0}, {2.4f, 0}});
   idle.Step("Visual/Head/Eyes/Open", "active", {{0, 1}, {2.1f, 0}, {2.24f, 1}});
   idle.Step("Visual/Head/Eyes/Closed", "active", {{0, 0}, {2.1f, 1}, {2.24f, 0}});
-  p.State(idle, {When("Jumping", {"IsJumping"}, 0.03f), When("FeverIdle", {"IsFever"}, 0.1f)});
+  // After two bobs the pet rests, blinking, until she jumps again.
+  p.State(idle, {When("Jumping", {"IsJumping"}, 0.03f), When("FeverIdle", {"IsFever"}, 0.1f), {"Rest", {}, 2.0f, 0.2f}});
+  Clip resting("Rest", 2.4f, true);
+  resting.Step("Visual/Head/Eyes/Open", "active", {{0, 1}, {2.1f, 0}, {2.24f, 1}});
+  resting.Step("Visual/Head/Eyes/Closed", "active", {{0, 0}, {2.1f, 1}, {2.24f, 0}});
+  p.State(resting, {When("Jumping", {"IsJumping"}, 0.03f), When("FeverIdle", {"IsFever"}, 0.1f)});
   Clip jumping("Jumping", 0.4f, true);
   jumping.K("Visual", "scale.x", {{0, 0.92f}, {0.2f, 0.95f}, {0.4f, 0.92f}});
   jumping.K("Visual", "scale.y", {{0, 1.1f}, {0.2f, 1.06f}, {0.4f, 1.1f}});

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioModule.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -49,21 +50,60 @@ constexpr double kEndTolerance = 1e-7;
 
 }  // namespace
 
+AudioModule::Opened AudioModule::Open(const std::string& driver) {
+  Opened out;
+  out.device = MixerAudioDevice::Open(driver, out.error);
+  return out;
+}
+
 AudioModule::AudioModule(AudioModuleOptions options) {
+  device_ = std::make_unique<NullAudioDevice>();
+#ifdef __EMSCRIPTEN__
+  // A web page has no threads to open the device on; it opens at once there, and quickly.
+  options.openInBackground = false;
+#endif
   if (options.device == AudioDeviceKind::Auto) {
-    std::string error;
-    device_ = MixerAudioDevice::Open(options.driver, error);
-    if (device_) {
-      Log::Info("Sound plays on " + device_->description() + ".");
+    if (options.openInBackground) {
+      pendingDriver_ = options.driver;
+      openPending_ = true;
     } else {
-      Log::Info("No sound device (" + error + "); sounds play silently on the null device.");
+      TakeDevice(Open(options.driver));
     }
   }
-  if (!device_) device_ = std::make_unique<NullAudioDevice>();
   if (Engine::HasCurrent()) lastTime_ = Engine::Current().time().unscaledTime;
 }
 
+void AudioModule::FinishOpening() {
+  if (openPending_) {
+    openPending_ = false;
+    opening_ = std::async(std::launch::async, &AudioModule::Open, pendingDriver_);
+  }
+  if (opening_.valid()) TakeDevice(opening_.get());
+}
+
+void AudioModule::TakeDevice(Opened opened) {
+  if (!opened.device) {
+    Log::Info("No sound device (" + opened.error + "); sounds play silently on the null device.");
+    return;
+  }
+  Log::Info("Sound plays on " + opened.device->description() + ".");
+  for (auto& [id, voice] : voices_) {
+    if (voice.device >= 0) device_->Stop(voice.device);
+    voice.device = -1;
+  }
+  device_ = std::move(opened.device);
+  for (const auto& [file, clip] : clipsByFile_) {
+    std::vector<uint8_t> bytes;
+    std::string error = "it cannot be read";
+    if (!ReadFile(file, bytes) || !device_->AddClip(*clip, bytes, error))
+      Log::Warning("Sound file " + file + " cannot be played on the sound device (" + error + ").");
+  }
+  for (auto& [id, voice] : voices_) TryStart(voice);
+}
+
 AudioModule::~AudioModule() {
+  // A device still opening is waited for, then closed with the rest.
+  if (opening_.valid()) opening_.wait();
   for (auto& [id, voice] : voices_) {
     if (voice.device >= 0) device_->Stop(voice.device);
   }
@@ -250,6 +290,12 @@ bool AudioModule::Advance(Voice& voice, double dt) {
 
 void AudioModule::PollInput() {
   Engine& engine = Engine::Current();
+  // Polled before each frame: from the second on, the first one is out.
+  if (openPending_ && engine.time().frameCount > 1) {
+    openPending_ = false;
+    opening_ = std::async(std::launch::async, &AudioModule::Open, pendingDriver_);
+  }
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishOpening();
   const double now = engine.time().unscaledTime;
   const double dt = std::max(0.0, now - lastTime_);
   lastTime_ = now;

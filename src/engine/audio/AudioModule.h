@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <map>
@@ -27,6 +28,10 @@ struct AudioModuleOptions {
   AudioDeviceKind device = AudioDeviceKind::Auto;
   // An SDL audio driver to use instead of the default ("dummy" plays into nothing in real time).
   std::string driver;
+  // Open the machine's device on a thread of its own once the first frame is out, so that
+  // frame waits neither for the driver's probing nor for the libraries it loads: until it is
+  // open, sounds keep their time silently on the null device, then go on from where they are.
+  bool openInBackground = false;
 };
 
 // The engine's audio: owns the sound device, the clip cache, the three output groups and
@@ -64,6 +69,8 @@ class AudioModule final : public EngineModule {
   int voiceCount() const { return static_cast<int>(voices_.size()); }
 
   void PollInput() override;
+  // Waits until a device opening in the background is open (or has failed) and takes it.
+  void FinishOpening();
 
  private:
   friend class AudioSource;
@@ -100,12 +107,22 @@ class AudioModule final : public EngineModule {
   float ComputeGain(const Voice& voice) const;
 
   bool held() const { return paused_ || appPaused_; }
+  struct Opened {
+    std::unique_ptr<AudioDevice> device;
+    std::string error;
+  };
+  static Opened Open(const std::string& driver);
+  // Moves every clip and voice over to a device just opened.
+  void TakeDevice(Opened opened);
   void TryStart(Voice& voice);
   void ApplyHold();
   // Whether the voice has reached its end; moves a loop's position back into the clip.
   bool Advance(Voice& voice, double dt);
 
   std::unique_ptr<AudioDevice> device_;
+  std::future<Opened> opening_;
+  std::string pendingDriver_;
+  bool openPending_ = false;  // to be opened in the background, after the first frame
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;  // by asked path; empty for failures
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clipsByFile_;
   std::map<uint32_t, Voice> voices_;  // in start order, so channels are handed out the same way every run

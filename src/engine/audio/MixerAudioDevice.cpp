@@ -14,6 +14,7 @@
 #endif
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 
 namespace wobu {
 namespace {
@@ -33,6 +34,8 @@ bool g_mixerOpen = false;
 class QuietStderr {
  public:
   QuietStderr() {
+    // Our own lines wait meanwhile (the device may open while the game runs on).
+    Log::HoldConsole(true);
 #if defined(__unix__)
     std::fflush(stderr);
     saved_ = dup(STDERR_FILENO);
@@ -49,6 +52,7 @@ class QuietStderr {
       close(saved_);
     }
 #endif
+    Log::HoldConsole(false);
   }
   QuietStderr(const QuietStderr&) = delete;
   QuietStderr& operator=(const QuietStderr&) = delete;

@@ -20,6 +20,9 @@ class Log {
   // Minimum level printed to stderr; captures always see every line.
   static void SetConsoleLevel(LogLevel level);
   static LogLevel ConsoleLevel();
+  // While held (stderr is muted for a moment, say), lines for stderr wait and are printed,
+  // in order, when the hold is released. Any thread may hold it.
+  static void HoldConsole(bool hold);
 };
 
 struct LogLine {

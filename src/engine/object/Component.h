@@ -20,6 +20,11 @@ class Collider2D;
 // Which per-frame hooks a component class overrides; only those are called each frame.
 enum PhaseBits : uint8_t { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4 };
 
+// Kinds of component the engine keeps a live list of (ObjectRegistry::Live), so the modules that
+// need them never search the scenes: drawing finds its renderers and sorting groups this way.
+enum class ComponentRole : uint8_t { None = 0, Renderer = 1, SortingGroup = 2 };
+constexpr int kComponentRoleCount = 3;
+
 // Base of everything attached to an object. The hooks run in this order over a component's
 // life: Awake (first time the object is active), OnEnable, Start (before the first Update),
 // FixedUpdate, OnCollisionEnter2D, Update, its sequences, LateUpdate, OnDisable, OnDestroy;
@@ -69,9 +74,16 @@ class Component : public Object {
   virtual void OnLayerChanged() {}
 
   // Bookkeeping read by the engine.
+  ComponentRole role() const { return role_; }
+  // Enabled on an active object: between OnEnable and OnDisable.
+  bool live() const { return onEnableCalled_; }
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
   bool destroyRequested() const { return destroyRequested_; }
+
+ protected:
+  // Set once by the constructor of an engine base class (Renderer, SortingGroup).
+  void SetRole(ComponentRole role) { role_ = role; }
 
  private:
   friend class GameObject;
@@ -79,6 +91,8 @@ class Component : public Object {
   friend class SequenceScheduler;
 
   GameObject* gameObject_ = nullptr;
+  ComponentRole role_ = ComponentRole::None;
+  int liveIndex_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool onEnableCalled_ = false;

@@ -97,6 +97,7 @@ void GameObject::Reparent(GameObject* newParent) {
   } else {
     scene_->roots_.push_back(std::move(owned));
   }
+  ObjectRegistry::Current().TreeChanged();
   RefreshActiveInHierarchy();
   // Tell everything below: colliders look for their body again, UI looks for its canvas.
   std::function<void(GameObject*)> notify = [&](GameObject* go) {
@@ -122,6 +123,7 @@ void GameObject::MoveToSiblingIndex(int index) {
   std::unique_ptr<GameObject> owned = std::move(list[static_cast<size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));
+  ObjectRegistry::Current().TreeChanged();
 }
 
 void GameObject::ForEachLoadedObject(bool includeInactive, const std::function<bool(GameObject*)>& visit) {

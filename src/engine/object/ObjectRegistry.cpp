@@ -28,7 +28,25 @@ void ObjectRegistry::EndBuild() {
     if (Component* c = ref.Get()) ActivateComponent(c);
 }
 
+void ObjectRegistry::SetLive(Component* c, bool live) {
+  c->onEnableCalled_ = live;
+  if (c->role_ == ComponentRole::None) return;
+  auto& list = live_[static_cast<int>(c->role_)];
+  if (live && c->liveIndex_ < 0) {
+    c->liveIndex_ = static_cast<int>(list.size());
+    list.push_back(c);
+  } else if (!live && c->liveIndex_ >= 0) {
+    Component* last = list.back();
+    list[static_cast<size_t>(c->liveIndex_)] = last;
+    last->liveIndex_ = c->liveIndex_;
+    list.pop_back();
+    c->liveIndex_ = -1;
+  }
+  if (c->role_ == ComponentRole::SortingGroup) ++treeVersion_;
+}
+
 void ObjectRegistry::OnComponentAttached(Component* c, uint8_t phaseMask) {
+  ++treeVersion_;
   c->phaseMask_ = phaseMask;
   for (int p = 0; p < 3; ++p) {
     if (phaseMask & (1 << p)) {
@@ -52,7 +70,7 @@ void ObjectRegistry::ActivateComponent(Component* c) {
   }
   if (c->destroyed_ || !go->activeInHierarchy_) return;
   if (c->enabled_ && !c->onEnableCalled_) {
-    c->onEnableCalled_ = true;
+    SetLive(c, true);
     c->OnEnable();
     if (!c->started_ && !c->startPending_ && !c->destroyed_) {
       c->startPending_ = true;
@@ -99,7 +117,7 @@ void ObjectRegistry::Deactivate(GameObject* root) {
       Component* c = go->components_[i].get();
       c->StopAllSequences();
       if (c->onEnableCalled_) {
-        c->onEnableCalled_ = false;
+        SetLive(c, false);
         c->OnDisable();
       }
     }
@@ -117,7 +135,7 @@ void ObjectRegistry::EnableComponent(Component* c) {
 
 void ObjectRegistry::DisableComponent(Component* c) {
   if (c->onEnableCalled_) {
-    c->onEnableCalled_ = false;
+    SetLive(c, false);
     c->OnDisable();
   }
 }
@@ -179,6 +197,8 @@ void ObjectRegistry::BroadcastApplicationQuit() {
 }
 
 void ObjectRegistry::Unregister(Component* c) {
+  // A dead component is never listed as live, whatever path it died by.
+  if (c->liveIndex_ >= 0) SetLive(c, false);
   for (int p = 0; p < 3; ++p) {
     const int idx = c->phaseIndex_[p];
     if (idx >= 0) {
@@ -268,7 +288,7 @@ void ObjectRegistry::DestroyNow(Component* c) {
   }
   c->StopAllSequences();
   if (c->onEnableCalled_) {
-    c->onEnableCalled_ = false;
+    SetLive(c, false);
     c->OnDisable();
   }
   if (c->awoken_) c->OnDestroy();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 namespace wobu {
@@ -51,6 +52,13 @@ class ObjectRegistry {
 
   size_t LiveComponentCount(int phase) const;
 
+  // The components of a role that are live (enabled on an active object), in no set order.
+  const std::vector<Component*>& Live(ComponentRole role) const { return live_[static_cast<int>(role)]; }
+  // Raised whenever the tree order of components may have changed: an object or component was
+  // added, an object moved in its tree or to another scene, or a sorting group went live or not.
+  uint64_t treeVersion() const { return treeVersion_; }
+  void TreeChanged() { ++treeVersion_; }
+
  private:
   void RunPhase(int phase);
   // Every active, awoken component of the loaded scenes, in tree order.
@@ -58,6 +66,8 @@ class ObjectRegistry {
   void Unregister(Component* c);
   void Compact(int phase);
   void ActivateComponent(Component* c);
+  // The component's OnEnable ran (true) or its OnDisable (false).
+  void SetLive(Component* c, bool live);
   void CallOnDestroyRecursive(GameObject* go);
   void KillRecursive(GameObject* go);
   void Bury(std::unique_ptr<GameObject> go);
@@ -71,6 +81,8 @@ class ObjectRegistry {
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<std::unique_ptr<GameObject>> buriedObjects_;
   std::vector<std::unique_ptr<Component>> buriedComponents_;
+  std::vector<Component*> live_[kComponentRoleCount];
+  uint64_t treeVersion_ = 1;
 
 };
 

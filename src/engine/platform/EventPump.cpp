@@ -129,13 +129,20 @@ void EventPump::Handle(const SDL_Event& e, Engine& engine) {
 void EventPump::Poll(Engine& engine) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e, engine);
-  while (window_ && window_->idle() && !engine.quitRequested()) {
-    if (SDL_WaitEventTimeout(&e, 250)) {
-      Handle(e, engine);
-      while (SDL_PollEvent(&e)) Handle(e, engine);
-    }
-  }
   Flush(engine);
+}
+
+bool EventPump::Wait(Engine& engine, double seconds) {
+  const Uint64 start = SDL_GetTicks64();
+  const double until = static_cast<double>(start) + seconds * 1000.0;
+  SDL_Event e;
+  for (;;) {
+    const double left = until - static_cast<double>(SDL_GetTicks64());
+    if (left < 1.0) return false;
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(left))) return false;
+    Handle(e, engine);
+    if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) return true;
+  }
 }
 
 }  // namespace wobu

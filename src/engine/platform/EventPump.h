@@ -41,9 +41,11 @@ class EventPump {
   void SetMapping(const PointerMapping& mapping) { mapping_ = mapping; }
   const PointerMapping& mapping() const { return mapping_; }
 
-  // Drains the platform's queue. While the window is minimised or hidden it blocks, waking on
-  // events, so a game nobody can see does not spin a core.
+  // Drains the platform's queue.
   void Poll(Engine& engine);
+  // Sleeps on the platform's queue for up to `seconds`, handling what arrives; returns early
+  // (true) on anything but pointer motion, which only waits for the next frame.
+  bool Wait(Engine& engine, double seconds);
   void Handle(const SDL_Event& event, Engine& engine);
   // Sends any pointer motion gathered so far (motions are coalesced between presses).
   void Flush(Engine& engine);

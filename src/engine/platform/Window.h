@@ -41,6 +41,13 @@ class Window {
   bool paused() const { return minimized_ || hidden_ || !focused_; }
   // Updates the state above from a window event; true when it was one.
   bool Observe(const SDL_Event& event);
+  // The window was shown, restored or uncovered since the last call: what it showed may be
+  // gone and must be drawn again.
+  bool TakeExposed() {
+    const bool was = exposed_;
+    exposed_ = false;
+    return was;
+  }
 
  private:
   SDL_Window* window_ = nullptr;
@@ -48,6 +55,7 @@ class Window {
   bool minimized_ = false;
   bool hidden_ = false;
   bool focused_ = true;
+  bool exposed_ = false;
 };
 
 }  // namespace wobu

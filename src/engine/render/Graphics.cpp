@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
@@ -43,6 +45,11 @@ uint64_t VectorKey(uint64_t imageId, int bucket) {
   return (imageId << 13) | static_cast<uint64_t>(bucket + kBucketBias);
 }
 
+uint64_t Mixed(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0xff51afd7ed558ccdull;
+}
+
 RenderModule* CurrentModule() {
   if (!Engine::HasCurrent()) return nullptr;
   return Engine::Current().GetModule<RenderModule>();
@@ -63,6 +70,83 @@ void Graphics::Release(Upload& up) {
   up.pixels = nullptr;
 }
 
+void Graphics::BeginSignature() { signature_ = 0x6a09e667f3bcc908ull; }
+
+void Graphics::Sign(uint64_t value) { signature_ = Mixed(signature_, value); }
+
+void Graphics::SignFloats(const float* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &values[i], 4);
+    Sign(bits);
+  }
+}
+
+void Graphics::BeginItem() {
+  frameSignature_ = signature_;
+  signature_ = 0x3c6ef372fe94f82bull;
+  itemBox_[0] = itemBox_[1] = 1 << 30;
+  itemBox_[2] = itemBox_[3] = -(1 << 30);
+}
+
+Graphics::Item Graphics::EndItem() {
+  Item item;
+  item.signature = signature_;
+  std::memcpy(item.box, itemBox_, sizeof(item.box));
+  signature_ = Mixed(frameSignature_, item.signature);
+  return item;
+}
+
+void Graphics::AddItem(const Item& item) { signature_ = Mixed(signature_, item.signature); }
+
+void Graphics::Touch(float x0, float y0, float x1, float y1) {
+  if (!(x0 <= x1) || !(y0 <= y1)) return;
+  // Whole pixels and one more all round: snapping and sampling may reach that far.
+  auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v) - 1.0f, -1e8f, 1e8f)); };
+  auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v) + 1.0f, -1e8f, 1e8f)); };
+  const int bx0 = std::max(lo(x0), openClip_[0]), by0 = std::max(lo(y0), openClip_[1]);
+  const int bx1 = std::min(hi(x1), openClip_[2]), by1 = std::min(hi(y1), openClip_[3]);
+  if (bx1 <= bx0 || by1 <= by0) return;
+  itemBox_[0] = std::min(itemBox_[0], bx0);
+  itemBox_[1] = std::min(itemBox_[1], by0);
+  itemBox_[2] = std::max(itemBox_[2], bx1);
+  itemBox_[3] = std::max(itemBox_[3], by1);
+}
+
+void Graphics::TouchQuad(const float* f, Rect rect) {
+  const float xs[2] = {rect.x, rect.xMax()}, ys[2] = {rect.y, rect.yMax()};
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (float lx : xs)
+    for (float ly : ys) {
+      const float x = f[0] * lx + f[1] * ly + f[4], y = f[2] * lx + f[3] * ly + f[5];
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  Touch(x0, y0, x1, y1);
+}
+
+void Graphics::SetLimit(const int* box) {
+  limited_ = box != nullptr;
+  if (box) std::memcpy(limit_, box, sizeof(limit_));
+  ApplyClip();
+}
+
+void Graphics::SignQuad(uint64_t key, uint64_t version, const float* affine, Rect rect, Rect uv, Color tint,
+                        bool touch) {
+  if (touch) TouchQuad(affine, rect);
+  Sign(key);
+  Sign(version);
+  SignFloats(affine, 6);
+  const float look[12] = {rect.x, rect.y, rect.width, rect.height, uv.x, uv.y, uv.width, uv.height,
+                          tint.r, tint.g, tint.b, tint.a};
+  SignFloats(look, 12);
+  Sign(static_cast<uint64_t>(blend_));
+  Sign((static_cast<uint64_t>(static_cast<uint32_t>(openClip_[0])) << 32) | static_cast<uint32_t>(openClip_[1]));
+  Sign((static_cast<uint64_t>(static_cast<uint32_t>(openClip_[2])) << 32) | static_cast<uint32_t>(openClip_[3]));
+}
+
 void Graphics::FlushQueued() {
   // Cheap when nothing is queued.
   SDL_RenderFlush(renderer_);
@@ -70,7 +154,60 @@ void Graphics::FlushQueued() {
 
 // ---- spaces ----
 
+void Graphics::FillBackground(Rect r, Color bg) {
+  const float look[7] = {r.x, r.y, r.width, r.height, bg.r, bg.g, bg.b};
+  Sign(0xbac6);
+  SignFloats(look, 7);
+  Touch(r.x, r.y, r.xMax(), r.yMax());
+  if (dry_) return;
+  Settle();
+  int x0 = static_cast<int>(std::lround(r.x));
+  int y0 = static_cast<int>(std::lround(r.y));
+  int x1 = static_cast<int>(std::lround(r.xMax()));
+  int y1 = static_cast<int>(std::lround(r.yMax()));
+  if (limited_) {
+    x0 = std::max(x0, limit_[0]);
+    y0 = std::max(y0, limit_[1]);
+    x1 = std::min(x1, limit_[2]);
+    y1 = std::min(y1, limit_[3]);
+  }
+  backgroundRect_[0] = x0;
+  backgroundRect_[1] = y0;
+  backgroundRect_[2] = std::max(x1 - x0, 0);
+  backgroundRect_[3] = std::max(y1 - y0, 0);
+  backgroundColor_[0] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(bg.r) * 255));
+  backgroundColor_[1] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(bg.g) * 255));
+  backgroundColor_[2] = static_cast<uint8_t>(std::lround(Mathf::Clamp01(bg.b) * 255));
+  backgroundPending_ = true;
+  if (!fast_) Settle();
+}
+
+void Graphics::Settle() {
+  if (!backgroundPending_) return;
+  backgroundPending_ = false;
+  const SDL_Rect r{backgroundRect_[0], backgroundRect_[1], backgroundRect_[2], backgroundRect_[3]};
+  // The background ignores the clip, as a camera's clear does.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, backgroundColor_[0], backgroundColor_[1], backgroundColor_[2], 255);
+  SDL_RenderFillRect(renderer_, &r);
+  const SDL_Rect clip{clipX_, clipY_, clipW_, clipH_};
+  if (clipW_ < (1 << 20)) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+bool Graphics::Covers(int x0, int y0, int x1, int y1, bool exactly) const {
+  if (!backgroundPending_) return false;
+  // Everything drawn lies inside the clip: the part of the background a draw covers is its
+  // rectangle clipped.
+  const int cx0 = std::max(x0, clipX_), cy0 = std::max(y0, clipY_);
+  const int cx1 = std::min(x1, clipX_ + clipW_), cy1 = std::min(y1, clipY_ + clipH_);
+  const int* b = backgroundRect_;
+  if (exactly) return cx0 == b[0] && cy0 == b[1] && cx1 == b[0] + b[2] && cy1 == b[1] + b[3];
+  return cx0 <= b[0] && cy0 <= b[1] && cx1 >= b[0] + b[2] && cy1 >= b[1] + b[3];
+}
+
 void Graphics::BeginCamera(const Camera& camera, Rect viewport) {
+  Settle();
   camera_ = &camera;
   screenSpace_ = false;
   const Matrix4x4& m = camera.transform()->localToWorldMatrix();
@@ -93,6 +230,7 @@ void Graphics::BeginCamera(const Camera& camera, Rect viewport) {
 }
 
 void Graphics::BeginScreen(Rect area) {
+  Settle();
   camera_ = nullptr;
   screenSpace_ = true;
   a_ = 1;
@@ -114,6 +252,17 @@ void Graphics::SetClipOutput(Rect outputRect) {
 
 void Graphics::ClearClip() {
   clips_.clear();
+  openClip_[0] = openClip_[1] = 0;
+  openClip_[2] = openClip_[3] = 1 << 20;
+  if (limited_) {
+    const SDL_Rect clip{limit_[0], limit_[1], std::max(limit_[2] - limit_[0], 0), std::max(limit_[3] - limit_[1], 0)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    clipX_ = clip.x;
+    clipY_ = clip.y;
+    clipW_ = clip.w;
+    clipH_ = clip.h;
+    return;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipX_ = 0;
   clipY_ = 0;
@@ -127,7 +276,18 @@ void Graphics::ApplyClip() {
   const int y0 = static_cast<int>(std::lround(r.y));
   const int x1 = static_cast<int>(std::lround(r.x + r.width));
   const int y1 = static_cast<int>(std::lround(r.y + r.height));
-  SDL_Rect clip{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+  openClip_[0] = x0;
+  openClip_[1] = y0;
+  openClip_[2] = std::max(x1, x0);
+  openClip_[3] = std::max(y1, y0);
+  int cx0 = x0, cy0 = y0, cx1 = x1, cy1 = y1;
+  if (limited_) {
+    cx0 = std::max(cx0, limit_[0]);
+    cy0 = std::max(cy0, limit_[1]);
+    cx1 = std::min(cx1, limit_[2]);
+    cy1 = std::min(cy1, limit_[3]);
+  }
+  SDL_Rect clip{cx0, cy0, std::max(cx1 - cx0, 0), std::max(cy1 - cy0, 0)};
   SDL_RenderSetClipRect(renderer_, &clip);
   clipX_ = clip.x;
   clipY_ = clip.y;
@@ -177,7 +337,11 @@ bool Graphics::Fill(Upload& up, SDL_Surface* surface, const std::string& name) {
   up.pixels = argb;
   up.width = argb->w;
   up.height = argb->h;
+  // Decided once per raster: which runs are transparent, opaque or in between.
+  up.runs = PixelRuns::Scan(argb);
+  up.opaque = up.runs.opaque();
   if (!direct_) {
+    up.runs = PixelRuns();
     // Drawing through SDL only: the renderer keeps the pixels.
     const bool ok = GpuTexture(up) != nullptr;
     SDL_FreeSurface(up.pixels);
@@ -214,7 +378,7 @@ Graphics::Upload* Graphics::Acquire(const Texture& texture) {
     if (!copy || !Fill(up, copy, texture.name())) return nullptr;
     up.version = texture.version();
     up.source = texture.weak_from_this();
-    it = uploads_.emplace(key, up).first;
+    it = uploads_.emplace(key, std::move(up)).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;
@@ -229,16 +393,13 @@ Graphics::Upload* Graphics::AcquireVector(const std::shared_ptr<VectorImage>& im
     if (longest > kMaxRasterSide) scale *= kMaxRasterSide / longest;
     const int height = std::max(1, static_cast<int>(std::lround(image->height() * scale)));
     SDL_Surface* s = image->Rasterize(height);
-    if (!s) {
-      Log::Error("The vector image " + image->name() + " could not be rasterised.");
-      return nullptr;
-    }
+    if (!s) return nullptr;  // logged by the image, once
     Upload up;
     if (!Fill(up, s, image->name())) return nullptr;
     up.source = image->weak_from_this();
     up.vector = true;
     up.imageId = image->id();
-    it = uploads_.emplace(key, up).first;
+    it = uploads_.emplace(key, std::move(up)).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;
@@ -326,6 +487,13 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (!up) {
+      Settle();
+      if (direct_ && fast_ && blend_ == BlendMode::Alpha) {
+        FlushQueued();
+        const uint8_t color[4] = {col.r, col.g, col.b, col.a};
+        SoftwareFill(direct_, {dst.x, dst.y, dst.w, dst.h}, {clipX_, clipY_, clipW_, clipH_}, color);
+        return;
+      }
       ApplyBlend(nullptr);
       SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
       SDL_RenderFillRect(renderer_, &dst);
@@ -336,16 +504,36 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
     const int sy0 = static_cast<int>(std::lround((1.0f - uv.yMax()) * up->height));
     const int sy1 = static_cast<int>(std::lround((1.0f - uv.y) * up->height));
     if (sx1 > sx0 && sy1 > sy0) {
+      // The waiting background is never filled under an opaque image that covers it.
+      const bool hides =
+          fast_ && up->opaque && col.a == 255 && blend_ == BlendMode::Alpha && Covers(x0, y0, x1, y1, false);
       if (direct_ && up->pixels) {
+        // Nor under an image drawn over exactly its rectangle: that blends over its colour.
+        uint32_t under = 0;
+        const uint32_t* over = nullptr;
+        if (hides) {
+          backgroundPending_ = false;
+        } else if (fast_ && blend_ == BlendMode::Alpha && Covers(x0, y0, x1, y1, true)) {
+          backgroundPending_ = false;
+          under = 0xff000000u | (uint32_t{backgroundColor_[0]} << 16) | (uint32_t{backgroundColor_[1]} << 8) |
+                  backgroundColor_[2];
+          over = &under;
+        }
+        Settle();
         FlushQueued();
         const uint8_t mod[4] = {col.r, col.g, col.b, col.a};
-        SoftwareBlit(up->pixels, {sx0, sy0, sx1 - sx0, sy1 - sy0}, direct_, {dst.x, dst.y, dst.w, dst.h},
-                     {clipX_, clipY_, clipW_, clipH_}, mod, blend_);
+        SoftwareBlit(up->pixels, fast_ ? &up->runs : nullptr, {sx0, sy0, sx1 - sx0, sy1 - sy0}, direct_,
+                     {dst.x, dst.y, dst.w, dst.h}, {clipX_, clipY_, clipW_, clipH_}, mod, blend_, over);
         return;
       }
       SDL_Texture* texture = GpuTexture(*up);
+      if (hides && texture) backgroundPending_ = false;
+      Settle();
       if (!texture) return;
       ApplyBlend(texture);
+      // An opaque image under an opaque tint covers what is below: no blending needed.
+      if (fast_ && up->opaque && col.a == 255 && blend_ == BlendMode::Alpha)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
       const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
       SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(texture, col.a);
@@ -353,6 +541,7 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
       return;
     }
   }
+  Settle();
   if (up && direct_ && up->pixels) {
     // Turned, mirrored or sheared: the local quad's source pixels carried straight to the output.
     const float su0 = uv.x * up->width, sw = uv.width * up->width;
@@ -366,7 +555,8 @@ void Graphics::Quad(Upload* up, const float* f, Rect rect, Rect uv, Color tint) 
                          static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
     FlushQueued();
     const uint8_t mod[4] = {col.r, col.g, col.b, col.a};
-    SoftwareBlitAffine(up->pixels, from, direct_, m, {clipX_, clipY_, clipW_, clipH_}, mod, blend_);
+    SoftwareBlitAffine(up->pixels, fast_ ? &up->runs : nullptr, from, direct_, m, {clipX_, clipY_, clipW_, clipH_},
+                       mod, blend_);
     return;
   }
   SDL_Texture* texture = up ? GpuTexture(*up) : nullptr;
@@ -403,7 +593,6 @@ void Graphics::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWorld, C
     f[3] = -f[3];
   }
   const Rect local = sprite.localBounds();
-  Upload* t = nullptr;
   Rect uv{0, 0, 1, 1};
   if (sprite.isVector()) {
     const auto& image = sprite.vectorImage();
@@ -412,20 +601,25 @@ void Graphics::DrawSprite(const Sprite& sprite, const Matrix4x4& localToWorld, C
     const float perUnitY = std::sqrt(f[1] * f[1] + f[3] * f[3]);
     const float scale = std::max(perUnitX, perUnitY) / sprite.pixelsPerUnit();
     if (!(scale > 0.0f)) return;
-    t = AcquireVector(image, VectorBucket(scale));
-  } else {
-    const Texture& tex = *sprite.texture();
-    t = Acquire(tex);
-    const Rect r = sprite.rect();
-    uv = {r.x / tex.width(), r.y / tex.height(), r.width / tex.width(), r.height / tex.height()};
+    const int bucket = VectorBucket(scale);
+    SignQuad(VectorKey(image->id(), bucket), 0, f, local, uv, tint);
+    if (dry_) return;
+    if (Upload* t = AcquireVector(image, bucket)) Quad(t, f, local, uv, tint);
+    return;
   }
-  if (!t) return;
-  Quad(t, f, local, uv, tint);
+  const Texture& tex = *sprite.texture();
+  const Rect r = sprite.rect();
+  uv = {r.x / tex.width(), r.y / tex.height(), r.width / tex.width(), r.height / tex.height()};
+  SignQuad(RasterKey(tex.id()), tex.version(), f, local, uv, tint);
+  if (dry_) return;
+  if (Upload* t = Acquire(tex)) Quad(t, f, local, uv, tint);
 }
 
 void Graphics::DrawTexture(const Texture* texture, const Matrix4x4& localToWorld, Rect rect, Rect uv, Color tint) {
   float f[6];
   Compose(localToWorld, f);
+  SignQuad(texture ? RasterKey(texture->id()) : 0, texture ? texture->version() : 0, f, rect, uv, tint);
+  if (dry_) return;
   Upload* t = nullptr;
   if (texture) {
     t = Acquire(*texture);
@@ -464,6 +658,12 @@ void Graphics::FillEllipse(Vector2 center, Vector2 radii, Color color, const Mat
   const float px = std::max(std::sqrt(f[0] * f[0] + f[2] * f[2]) * std::fabs(radii.x),
                             std::sqrt(f[1] * f[1] + f[3] * f[3]) * std::fabs(radii.y));
   if (!(px > 0.05f) || color.a <= 0.0f) return;
+  const float look[4] = {radii.x, radii.y, center.x, center.y};
+  SignQuad(0xe111, 0, f, {center.x - std::fabs(radii.x), center.y - std::fabs(radii.y), 2 * std::fabs(radii.x),
+                          2 * std::fabs(radii.y)}, {}, color);
+  SignFloats(look, 4);
+  if (dry_) return;
+  Settle();
   const int n = std::clamp(static_cast<int>(px * 0.6f), 12, 128);
   std::vector<SDL_Vertex> v(static_cast<size_t>(n) + 1);
   std::vector<int> idx(static_cast<size_t>(n) * 3);
@@ -516,6 +716,18 @@ void Graphics::DrawPolyline(const Vector2* points, int count, float width, Color
 void Graphics::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                              const Texture* texture) {
   if (!vertices || vertexCount < 3) return;
+  const float space[6] = {a_, b_, c_, d_, tx_, ty_};
+  SignQuad(texture ? RasterKey(texture->id()) : 0x7e1, texture ? texture->version() : 0, space, {}, {}, {}, false);
+  for (int i = 0; i < vertexCount; ++i) {
+    const Vertex& v = vertices[i];
+    const float parts[8] = {v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x, v.uv.y};
+    SignFloats(parts, 8);
+    const Vector2 o = ToOutput(v.position);
+    Touch(o.x, o.y, o.x, o.y);
+  }
+  for (int i = 0; indices && i < indexCount; ++i) Sign(static_cast<uint32_t>(indices[i]));
+  if (dry_) return;
+  Settle();
   SDL_Texture* t = nullptr;
   if (texture) {
     Upload* up = Acquire(*texture);

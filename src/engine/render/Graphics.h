@@ -9,6 +9,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/PixelRuns.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -50,6 +51,33 @@ class Graphics {
   // `directTarget` is the surface a software renderer draws on: plain sprite copies then skip
   // SDL's slow tinted blitters and are drawn straight onto it.
   explicit Graphics(SDL_Renderer* renderer, SDL_Surface* directTarget = nullptr);
+  // Off, every sprite is blended pixel by pixel and fills go through SDL: the plain way, which
+  // tests hold the fast paths (copies of opaque runs, our own fills) against.
+  void SetFastPaths(bool on) { fast_ = on; }
+  bool fastPaths() const { return fast_; }
+
+  // Every drawing call is summed into a signature of the frame (what is drawn where, with
+  // which image, tint, blend and clip), so a frame can be told apart from the last one shown.
+  // A dry pass only sums: nothing is uploaded or drawn.
+  void BeginSignature();
+  uint64_t signature() const { return signature_; }
+  void SetDry(bool dry) { dry_ = dry; }
+  bool dry() const { return dry_; }
+  // Adds a value of the frame's own (sizes, counts) to the signature.
+  void Sign(uint64_t value);
+  // One renderer's part of the frame: its own sum and the output box (x0, y0, x1, y1) that
+  // holds everything it drew, from BeginItem to EndItem; EndItem adds the sum to the frame's.
+  struct Item {
+    uint64_t signature = 0;
+    int box[4] = {0, 0, 0, 0};  // empty when x1 <= x0
+  };
+  void BeginItem();
+  Item EndItem();
+  // An item summed before and not drawn again, added to the frame's sum as EndItem would.
+  void AddItem(const Item& item);
+  // Limits drawing (not the signature) to an output rectangle x0, y0, x1, y1, for redrawing
+  // only part of a frame; nothing lifts it.
+  void SetLimit(const int* box);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -104,6 +132,11 @@ class Graphics {
   void BeginCamera(const Camera& camera, Rect viewportOutput);
   // Draw in screen pixels of the game area `area` (output pixels, origin top left).
   void BeginScreen(Rect area);
+  // A camera's background over `outputRect`. With the fast paths it waits for the first
+  // drawing: an opaque image that covers the whole rectangle makes it unneeded.
+  void FillBackground(Rect outputRect, Color color);
+  // Draws the background still waiting (the end of a camera or of the frame).
+  void Settle();
   void SetClipOutput(Rect outputRect);
   void ClearClip();
   // Drops uploads unused for `maxIdleFrames` or whose source died.
@@ -131,6 +164,8 @@ class Graphics {
     std::weak_ptr<const void> source;
     bool vector = false;
     uint64_t imageId = 0;
+    PixelRuns runs;  // of `pixels`, with a direct target
+    bool opaque = false;
   };
   Upload* Acquire(const Texture& texture);
   Upload* AcquireVector(const std::shared_ptr<VectorImage>& image, int bucket);
@@ -145,9 +180,28 @@ class Graphics {
   void ApplyClip();
   // Before drawing on the direct target: SDL's queued drawing must land first.
   void FlushQueued();
+  void SignFloats(const float* values, int count);
+  // Grows the current item's box by an output rectangle, clipped.
+  void Touch(float x0, float y0, float x1, float y1);
+  void TouchQuad(const float* affine, Rect rect);
+  // One quad's worth of a drawing call: its image (`key`, `version`; 0 for none), placement and
+  // look, with the blend and clip in force.
+  void SignQuad(uint64_t key, uint64_t version, const float* affine, Rect rect, Rect uv, Color tint,
+                bool touch = true);
+  // Whether a draw onto the output rectangle x0..x1, y0..y1 covers the whole waiting
+  // background (`exactly`: covers it and nothing more, once clipped).
+  bool Covers(int x0, int y0, int x1, int y1, bool exactly) const;
 
   SDL_Renderer* renderer_;
   SDL_Surface* direct_;
+  bool fast_ = true;
+  bool dry_ = false;
+  uint64_t signature_ = 0;
+  uint64_t frameSignature_ = 0;  // while an item is summed
+  int itemBox_[4] = {0, 0, 0, 0};
+  bool limited_ = false;
+  int limit_[4] = {0, 0, 0, 0};
+  int openClip_[4] = {0, 0, 0, 0};  // the clip before the limit: x0, y0, x1, y1
   int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;  // the clip now set, output pixels
   std::unordered_map<uint64_t, Upload> uploads_;
   int64_t frame_ = 0;
@@ -158,6 +212,9 @@ class Graphics {
   bool screenSpace_ = true;
   const Camera* camera_ = nullptr;
   Rect baseClip_;  // output pixels
+  bool backgroundPending_ = false;
+  int backgroundRect_[4] = {0, 0, 0, 0};  // x, y, w, h in output pixels
+  uint8_t backgroundColor_[3] = {0, 0, 0};
   std::vector<Rect> clips_;
 };
 

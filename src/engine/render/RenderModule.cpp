@@ -11,9 +11,9 @@
 #include "engine/object/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -30,10 +30,6 @@ constexpr int kReferenceHeight = 1334;
 constexpr double kMaxTallAspect = 2.4;
 constexpr int64_t kSweepEvery = 120;
 constexpr int64_t kUploadIdleFrames = 600;
-
-bool Touches(const Rect& a, const Rect& b) {
-  return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
-}
 
 SDL_Rect Snap(Rect r) {
   const int x0 = static_cast<int>(std::lround(r.x));
@@ -63,15 +59,6 @@ DeviceOrientation DeviceOrientationOf(Window* window, int w, int h) {
 }
 
 }  // namespace
-
-// One entry of the frame's sort: a renderer, or a sorting group with its own sorted subtree.
-struct RenderModule::Node {
-  Renderer* renderer = nullptr;
-  int layer = 0;
-  int order = 0;
-  float z = 0;
-  std::vector<Node> children;
-};
 
 RenderModule::RenderModule(RenderOptions options) : options_(std::move(options)) {
   if (options_.width < 1 || options_.height < 1) {
@@ -110,7 +97,10 @@ RenderModule::RenderModule(RenderOptions options) : options_(std::move(options))
       break;
     }
   }
-  if (renderer_) graphics_ = std::make_unique<Graphics>(renderer_, surface_);
+  if (renderer_) {
+    graphics_ = std::make_unique<Graphics>(renderer_, surface_);
+    graphics_->SetFastPaths(options_.fastPaths);
+  }
   UpdateSizes();
 }
 
@@ -136,6 +126,7 @@ void RenderModule::ResizeOffscreen(int width, int height) {
 }
 
 void RenderModule::MakeOffscreenTarget() {
+  redraw_ = true;  // a new surface holds nothing yet
   graphics_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -151,9 +142,15 @@ void RenderModule::MakeOffscreenTarget() {
   renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   if (renderer_) {
     graphics_ = std::make_unique<Graphics>(renderer_, surface_);
+    graphics_->SetFastPaths(options_.fastPaths);
   } else {
     Log::Error(std::string("The offscreen target could not be made: ") + SDL_GetError());
   }
+}
+
+void RenderModule::SetFastPaths(bool on) {
+  options_.fastPaths = on;
+  if (graphics_) graphics_->SetFastPaths(on);
 }
 
 void RenderModule::UpdateSizes() {
@@ -211,6 +208,7 @@ bool RenderModule::drawsThroughFrame() const { return options_.mode == RenderMod
 
 void RenderModule::PollInput() {
   if (pump_) pump_->Poll(Engine::Current());
+  if (window_ && window_->TakeExposed()) redraw_ = true;
   if (options_.mode == RenderMode::Window || Engine::Current().screen().requestedScale != scale_) UpdateSizes();
 }
 
@@ -231,146 +229,229 @@ bool RenderModule::EnsureFrameTexture() {
   return true;
 }
 
-void RenderModule::Collect(std::vector<Node>& world, std::vector<Renderer*>& overlays) {
-  std::vector<Renderer*> mine;
-  auto walk = [&](auto& self, GameObject* go, std::vector<Node>& out) -> void {
-    if (!go->activeInHierarchy()) return;
-    SortingGroup* group = nullptr;
-    mine.clear();
-    for (const auto& owned : go->components()) {
-      Component* c = owned.get();
-      if (!c->enabled()) continue;
-      if (auto* r = dynamic_cast<Renderer*>(c)) {
-        mine.push_back(r);
-      } else if (auto* g = dynamic_cast<SortingGroup*>(c)) {
-        if (!group) group = g;
-      }
-    }
-    std::vector<Node>* target = &out;
-    if (group) {
-      Node n;
-      n.layer = group->sortingLayerValue();
-      n.order = group->sortingOrder();
-      n.z = go->transform()->position().z;
-      out.push_back(std::move(n));
-      target = &out.back().children;
-    }
-    for (Renderer* r : mine) {
-      if (r->renderSpace() == RenderSpace::ScreenOverlay) {
-        overlays.push_back(r);
-        continue;
-      }
-      Node n;
-      n.renderer = r;
-      n.layer = r->sortingLayerValue();
-      n.order = r->sortingOrder();
-      n.z = go->transform()->position().z;
-      target->push_back(std::move(n));
-    }
-    // `target` points into `out`, which nothing below this object grows.
-    for (const auto& child : go->children()) self(self, child.get(), *target);
-  };
-  for (Scene* scene : SceneManager::Instance().LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) walk(walk, root, world);
-}
-
-void RenderModule::Render() {
-  if (!renderer_) {
-    overlays_.clear();
-    return;
-  }
-  const int64_t frame = Time::frameCount();
-  graphics_->SetFrame(frame);
-  const bool throughFrame = drawsThroughFrame() && !capture_;
-  if (throughFrame) {
-    if (!EnsureFrameTexture()) {
-      overlays_.clear();
-      return;
-    }
-    SDL_SetRenderTarget(renderer_, frame_);
-  }
-  graphics_->ClearClip();
+void RenderModule::Clear(const std::vector<Camera*>& cameras, const int* limit) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
-  // The frame's order: sort each level (sorting layer, order in layer, farther first; ties
-  // keep tree order), a sorting group's subtree sorted inside its one slot.
-  std::vector<Node> roots;
-  std::vector<Renderer*> overlayRenderers;
-  Collect(roots, overlayRenderers);
-  drawList_.clear();
-  auto flatten = [&](auto& self, std::vector<Node>& level) -> void {
-    std::stable_sort(level.begin(), level.end(), [](const Node& a, const Node& b) {
-      if (a.layer != b.layer) return a.layer < b.layer;
-      if (a.order != b.order) return a.order < b.order;
-      return a.z > b.z;
-    });
-    for (Node& n : level) {
-      if (n.renderer) {
-        drawList_.push_back(n.renderer);
-      } else {
-        self(self, n.children);
-      }
+  // The first camera fills its viewport anyway: when that is the whole game area, clearing it
+  // first would fill every pixel twice.
+  const bool covered = options_.fastPaths && !cameras.empty() &&
+                       cameras.front()->clearFlags() == CameraClearFlags::SolidColor &&
+                       cameras.front()->pixelRect().width >= drawArea_.width &&
+                       cameras.front()->pixelRect().height >= drawArea_.height;
+  if (limit) {
+    // The bars never change; inside the game area the camera's fill does the rest.
+    if (!covered) {
+      const SDL_Rect r{limit[0], limit[1], limit[2] - limit[0], limit[3] - limit[1]};
+      SDL_RenderFillRect(renderer_, &r);
     }
-  };
-  flatten(flatten, roots);
+    return;
+  }
+  if (!covered) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  int tw = 0, th = 0;
+  TargetSize(tw, th);
+  const SDL_Rect game = Snap(drawArea_);
+  const SDL_Rect bars[4] = {{0, 0, tw, game.y},
+                            {0, game.y + game.h, tw, th - game.y - game.h},
+                            {0, game.y, game.x, game.h},
+                            {game.x + game.w, game.y, tw - game.x - game.w, game.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+}
 
-  drawnCount_ = 0;
-  culledCount_ = 0;
+void RenderModule::TargetSize(int& width, int& height) const {
+  if (surface_) {
+    width = surface_->w;
+    height = surface_->h;
+  } else {
+    width = std::max(1, static_cast<int>(std::lround(outputW_ * scale_)));
+    height = std::max(1, static_cast<int>(std::lround(outputH_ * scale_)));
+  }
+}
+
+// With skipUnchangedFrames, a frame after one that changed little first goes through a dry
+// pass that only sums what would be drawn, renderer by renderer. When that equals what the
+// output shows, nothing is drawn or presented; when a few renderers changed, only the box
+// around their old and new places is drawn again (the rest of the frame stays as it was).
+// After a big change (the camera moved, things came or went) frames are drawn whole straight
+// away, and the sums come with the drawing. A camera drawn into a texture of its own
+// (RenderCameraToTexture) is always drawn whole and leaves the output's bookkeeping alone.
+void RenderModule::Render() {
+  presentedLast_ = false;
+  if (!renderer_) return;
+  const int64_t frame = Time::frameCount();
+  graphics_->SetFrame(frame);
+  std::vector<Camera*> cameras;
   for (Camera* camera : Camera::allCameras()) {
     if (capture_ && camera != capture_) continue;
     const Rect pr = camera->pixelRect();
-    if (pr.width <= 0 || pr.height <= 0) continue;
-    const Rect viewport{drawArea_.x + pr.x, drawArea_.y + drawArea_.height - pr.y - pr.height, pr.width, pr.height};
-    graphics_->BeginCamera(*camera, viewport);
-    if (camera->clearFlags() == CameraClearFlags::SolidColor) {
-      const Color bg = camera->backgroundColor();
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.r) * 255)),
-                             static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.g) * 255)),
-                             static_cast<Uint8>(std::lround(Mathf::Clamp01(bg.b) * 255)), 255);
-      const SDL_Rect r = Snap(viewport);
-      SDL_RenderFillRect(renderer_, &r);
-    }
-    const Rect view = camera->worldRect();
-    for (Renderer* r : drawList_) {
-      if (!camera->Sees(r->gameObject()->layer())) continue;
-      Rect bounds;
-      if (r->GetWorldBounds(bounds) && !Touches(bounds, view)) {
-        ++culledCount_;
-        continue;
-      }
-      graphics_->SetBlendMode(BlendMode::Alpha);
-      r->Draw(*graphics_);
-      r->MarkDrawn(frame);
-      ++drawnCount_;
-    }
+    if (pr.width > 0 && pr.height > 0) cameras.push_back(camera);
   }
-
-  // A camera drawn into a texture of its own sees no overlays.
+  drawList_.Build(cameras);
   if (capture_) {
+    DrawPass(cameras, frame, nullptr);
     SDL_RenderFlush(renderer_);
     return;
   }
-  graphics_->BeginScreen(drawArea_);
-  std::stable_sort(overlayRenderers.begin(), overlayRenderers.end(), [](const Renderer* a, const Renderer* b) {
-    if (a->sortingLayerValue() != b->sortingLayerValue()) return a->sortingLayerValue() < b->sortingLayerValue();
-    return a->sortingOrder() < b->sortingOrder();
-  });
-  for (Renderer* r : overlayRenderers) {
-    graphics_->SetBlendMode(BlendMode::Alpha);
-    r->Draw(*graphics_);
-    r->MarkDrawn(frame);
-    ++drawnCount_;
+  const bool throughFrame = drawsThroughFrame();
+  // A new frame texture holds nothing yet.
+  int tw = 0, th = 0;
+  TargetSize(tw, th);
+  if (throughFrame && (frameW_ != tw || frameH_ != th)) redraw_ = true;
+  const bool skipping = options_.skipUnchangedFrames && framesDrawn_ > 0;
+  if (skipping && window_ && window_->idle()) {
+    // Minimised or hidden: nothing to draw for; drawn afresh when it shows again.
+    redraw_ = true;
+    ++framesSkipped_;
+    ++framesUnchanged_;
+    return;
+  }
+  int dirty[4] = {0, 0, 0, 0};
+  bool partial = false;
+  if (skipping && !redraw_ && !bigChange_) {
+    graphics_->SetDry(true);
+    DrawPass(cameras, frame, nullptr);
+    graphics_->SetDry(false);
+    if (graphics_->signature() == shownSignature_) {
+      ++framesSkipped_;
+      ++framesUnchanged_;
+      return;
+    }
+    partial = SmallChange(parts_, shownParts_, dirty);
+    if (partial) {
+      dryParts_.swap(parts_);
+      ++framesPartial_;
+    }
+  }
+  if (throughFrame) {
+    if (!EnsureFrameTexture()) return;
+    SDL_SetRenderTarget(renderer_, frame_);
+  }
+  if (partial) graphics_->SetLimit(dirty);
+  DrawPass(cameras, frame, partial ? dirty : nullptr);
+  graphics_->SetLimit(nullptr);
+  const uint64_t signature = graphics_->signature();
+  int box[4];
+  bigChange_ = !partial && signature != shownSignature_ && !SmallChange(parts_, shownParts_, box);
+  shownParts_.swap(parts_);
+  shownSignature_ = signature;
+  redraw_ = false;
+  Present();
+}
+
+bool RenderModule::SmallChange(const std::vector<Part>& now, const std::vector<Part>& before, int box[4]) const {
+  if (now.size() != before.size()) return false;
+  box[0] = box[1] = 1 << 30;
+  box[2] = box[3] = -(1 << 30);
+  auto grow = [&](const int* b) {
+    if (b[2] <= b[0] || b[3] <= b[1]) return;
+    box[0] = std::min(box[0], b[0]);
+    box[1] = std::min(box[1], b[1]);
+    box[2] = std::max(box[2], b[2]);
+    box[3] = std::max(box[3], b[3]);
+  };
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i].key != before[i].key || now[i].camera != before[i].camera) return false;
+    if (now[i].item.signature == before[i].item.signature) continue;
+    grow(now[i].item.box);
+    grow(before[i].item.box);
+  }
+  int tw = 0, th = 0;
+  TargetSize(tw, th);
+  box[0] = std::max(box[0], 0);
+  box[1] = std::max(box[1], 0);
+  box[2] = std::min(box[2], tw);
+  box[3] = std::min(box[3], th);
+  // Nothing to point at (the change lies outside every part), or most of the frame anyway.
+  if (box[2] <= box[0] || box[3] <= box[1]) return false;
+  const int64_t area = static_cast<int64_t>(box[2] - box[0]) * (box[3] - box[1]);
+  return area * 2 < static_cast<int64_t>(tw) * th;
+}
+
+void RenderModule::Draw(Renderer* renderer, int camera, int64_t frame, const int* limit) {
+  const size_t index = parts_.size();
+  if (limit && index < dryParts_.size()) {
+    const Part& seen = dryParts_[index];
+    const int* b = seen.item.box;
+    if (b[2] <= limit[0] || b[0] >= limit[2] || b[3] <= limit[1] || b[1] >= limit[3]) {
+      // Nowhere near what is drawn again: its pixels are still on the output.
+      graphics_->AddItem(seen.item);
+      parts_.push_back(seen);
+      renderer->MarkDrawn(frame);
+      ++drawnCount_;
+      return;
+    }
   }
   graphics_->SetBlendMode(BlendMode::Alpha);
-  for (const OverlayDraw& d : overlays_)
-    graphics_->DrawTexture(d.texture.get(), Matrix4x4::identity(), d.screenRect, d.uv, d.tint);
-  overlays_.clear();
-  graphics_->ClearClip();
+  graphics_->BeginItem();
+  renderer->Draw(*graphics_);
+  parts_.push_back({renderer, camera, graphics_->EndItem()});
+  renderer->MarkDrawn(frame);
+  ++drawnCount_;
+}
 
-  if (throughFrame) {
+void RenderModule::DrawPass(const std::vector<Camera*>& cameras, int64_t frame, const int* limit) {
+  parts_.clear();
+  graphics_->BeginSignature();
+  int tw = 0, th = 0;
+  TargetSize(tw, th);
+  graphics_->Sign((static_cast<uint64_t>(tw) << 32) | static_cast<uint32_t>(th));
+  graphics_->ClearClip();
+  if (!graphics_->dry()) Clear(cameras, limit);
+
+  drawnCount_ = 0;
+  culledCount_ = drawList_.culledCount();
+  // An opaque draw over the whole game area (a fade at black) hides everything before it:
+  // that is not drawn at all. A camera drawn into a texture of its own sees no overlays.
+  const size_t hiding = options_.fastPaths && !capture_ ? HidingOverlay() : overlays_.size();
+  const bool hidden = hiding < overlays_.size();
+  for (size_t i = 0; i < cameras.size() && !hidden; ++i) {
+    Camera* camera = cameras[i];
+    const Rect pr = camera->pixelRect();
+    const Rect viewport{drawArea_.x + pr.x, drawArea_.y + drawArea_.height - pr.y - pr.height, pr.width, pr.height};
+    graphics_->BeginCamera(*camera, viewport);
+    if (camera->clearFlags() == CameraClearFlags::SolidColor) {
+      graphics_->BeginItem();
+      graphics_->FillBackground(viewport, camera->backgroundColor());
+      parts_.push_back({camera, static_cast<int>(i), graphics_->EndItem()});
+    }
+    for (const DrawList::Item& item : drawList_.world())
+      if (drawList_.Sees(item, static_cast<int>(i))) Draw(item.renderer, static_cast<int>(i), frame, limit);
+  }
+  if (capture_) {
+    graphics_->Settle();
+    graphics_->ClearClip();
+    return;
+  }
+
+  graphics_->BeginScreen(drawArea_);
+  if (!hidden)
+    for (Renderer* r : drawList_.overlays()) Draw(r, -1, frame, limit);
+  graphics_->SetBlendMode(BlendMode::Alpha);
+  graphics_->BeginItem();
+  for (size_t i = hidden ? hiding : 0; i < overlays_.size(); ++i) {
+    const OverlayDraw& d = overlays_[i];
+    graphics_->DrawTexture(d.texture.get(), Matrix4x4::identity(), d.screenRect, d.uv, d.tint);
+  }
+  parts_.push_back({&overlays_, -1, graphics_->EndItem()});
+  graphics_->Settle();
+  graphics_->ClearClip();
+}
+
+size_t RenderModule::HidingOverlay() const {
+  for (size_t i = overlays_.size(); i-- > 0;) {
+    const OverlayDraw& d = overlays_[i];
+    const Rect& r = d.screenRect;
+    const bool covers = r.x <= 0 && r.y <= 0 && r.xMax() >= drawArea_.width && r.yMax() >= drawArea_.height;
+    if (covers && d.tint.a >= 1.0f && (!d.texture || d.texture->opaque())) return i;
+  }
+  return overlays_.size();
+}
+
+void RenderModule::Present() {
+  if (drawsThroughFrame()) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
@@ -379,9 +460,13 @@ void RenderModule::Render() {
     if (outputSurface_) SDL_SoftStretchLinear(surface_, nullptr, outputSurface_, nullptr);
   }
   ++framesDrawn_;
+  framesUnchanged_ = 0;
+  presentedLast_ = true;
 }
 
 void RenderModule::EndFrame() {
+  // Queued for this frame only (kept until here, so the frame can be drawn again).
+  overlays_.clear();
   if (graphics_ && Time::frameCount() % kSweepEvery == 0) graphics_->Sweep(Time::frameCount(), kUploadIdleFrames);
 }
 

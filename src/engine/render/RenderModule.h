@@ -9,6 +9,8 @@
 #include "engine/math/Rect.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -37,6 +39,12 @@ struct RenderOptions {
   // Fit the game's portrait area inside the output and draw black bars around it: 9 : 16 (the
   // 750 x 1334 reference) on wider outputs, the whole height on taller ones (up to 9 : 21.6).
   bool letterbox = true;
+  // Draw and present a frame only when something on it changed (a window left alone); off,
+  // every frame is drawn (headless runs, screenshots, tests).
+  bool skipUnchangedFrames = false;
+  // Off, every frame is drawn the plain way: cleared whole, then every camera's fill, every
+  // sprite blended pixel by pixel (tests hold the fast paths against it).
+  bool fastPaths = true;
 };
 
 // One screen-space draw queued through the Graphics overlay functions.
@@ -76,10 +84,23 @@ class RenderModule : public EngineModule {
   // lowered drawing resolution the game draws on a smaller surface, scaled up onto one of this
   // size, which is what ReadFrame and ReadPixel see.
   void ResizeOffscreen(int width, int height);
+  // See RenderOptions::fastPaths; from the next drawing on.
+  void SetFastPaths(bool on);
 
   // At least one frame has been drawn.
   bool hasFrame() const { return framesDrawn_ > 0; }
   int64_t framesDrawn() const { return framesDrawn_; }
+  // Frames shown: drawn onto the output and presented (or flushed offscreen).
+  int64_t framesPresented() const { return framesDrawn_; }
+  // Frames left undrawn because nothing on them changed (or the window could not be seen).
+  int64_t framesSkipped() const { return framesSkipped_; }
+  // Frames of which only the part around what changed was drawn again.
+  int64_t framesPartial() const { return framesPartial_; }
+  // Whether the last frame was drawn and shown, and how many frames in a row were not.
+  bool presentedLastFrame() const { return presentedLast_; }
+  int64_t framesUnchanged() const { return framesUnchanged_; }
+  // Draws the next frame whatever it shows (what is on the output may be gone).
+  void ForceRedraw() { redraw_ = true; }
   // A copy of the last drawn frame, the whole output (bars included); nothing before the first.
   std::shared_ptr<Texture> ReadFrame() const;
   // One pixel of the last frame at a screen point of the game area (origin bottom left).
@@ -96,15 +117,36 @@ class RenderModule : public EngineModule {
   // Renderers drawn in the last frame, and how many were skipped as outside every camera.
   int drawnCount() const { return drawnCount_; }
   int culledCount() const { return culledCount_; }
+  const DrawList& drawList() const { return drawList_; }
 
  private:
-  struct Node;
   void UpdateSizes();
+  // One renderer drawn by one camera (-1: as an overlay), a camera's background, or the
+  // queued overlay draws, as summed in a pass.
+  struct Part {
+    const void* key = nullptr;
+    int camera = 0;
+    Graphics::Item item;
+  };
+  // Black where no camera's fill will draw: the bars, or the whole output (only `limit`'s
+  // part when one is given).
+  void Clear(const std::vector<Camera*>& cameras, const int* limit);
+  // Every camera, then the overlays, into the signature and the parts, and (unless dry) onto
+  // the output. With `limit`, only what the dry pass saw touching it is drawn, clipped to it.
+  void DrawPass(const std::vector<Camera*>& cameras, int64_t frame, const int* limit);
+  void Draw(Renderer* renderer, int camera, int64_t frame, const int* limit);
+  // The box around every part that changed between two passes of the same parts; false when
+  // the parts themselves differ (added, removed, reordered) or the change is too big to be worth it.
+  bool SmallChange(const std::vector<Part>& now, const std::vector<Part>& before, int box[4]) const;
+  void Present();
+  // The size of what is drawn on: the output at the drawing resolution.
+  void TargetSize(int& width, int& height) const;
+  // The last queued overlay draw that covers the whole game area opaquely (the count when none).
+  size_t HidingOverlay() const;
   // Drawn into frame_ first (a window).
   bool drawsThroughFrame() const;
   // The offscreen surface (at the drawing resolution) and its renderer, made again.
   void MakeOffscreenTarget();
-  void Collect(std::vector<Node>& world, std::vector<Renderer*>& overlays);
   bool EnsureFrameTexture();
 
   RenderOptions options_;
@@ -128,8 +170,18 @@ class RenderModule : public EngineModule {
   Rect drawArea_;
   float scale_ = 1.0f;
   int64_t framesDrawn_ = 0;
+  int64_t framesSkipped_ = 0;
+  int64_t framesUnchanged_ = 0;
+  int64_t framesPartial_ = 0;
+  uint64_t shownSignature_ = 0;  // of the frame on the output
+  std::vector<Part> parts_;       // of the last pass
+  std::vector<Part> shownParts_;  // of the frame on the output
+  std::vector<Part> dryParts_;    // of the dry pass, while a part of the frame is drawn again
+  bool bigChange_ = true;         // the last frame drawn changed much: the next is drawn straight away
+  bool redraw_ = true;
+  bool presentedLast_ = false;
   std::vector<OverlayDraw> overlays_;
-  std::vector<Renderer*> drawList_;
+  DrawList drawList_;
   int drawnCount_ = 0;
   int culledCount_ = 0;
 };

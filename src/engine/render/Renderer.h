@@ -17,13 +17,18 @@ enum class RenderSpace {
   ScreenOverlay = 1,  // drawn once after all cameras, in screen pixels (origin bottom left)
 };
 
+class SortingGroup;
+
 // Base of everything that draws: sprites, shapes, particles, lines, trails, canvases. The
-// render module walks the loaded scenes each frame, keeps the enabled renderers of active
-// objects, orders them (see docs/engine.md, "Draw order") and calls Draw once per camera that
-// sees them. Derive, override Draw (and GetWorldBounds to be culled), and draw through the
-// Graphics handed in; it is already set to the camera's world space.
+// engine keeps the enabled renderers of active objects in a live list; each frame the render
+// module culls them by every camera's view, orders those in sight (see docs/engine.md, "Draw
+// order") and calls Draw once per camera that sees them. Derive, override Draw (and
+// GetWorldBounds to be culled), and draw through the Graphics handed in; it is already set to
+// the camera's world space.
 class Renderer : public Behaviour {
  public:
+  Renderer() { SetRole(ComponentRole::Renderer); }
+
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name);
   // The layer's place in SortingLayer::layers() (later layers draw on top).
@@ -39,13 +44,30 @@ class Renderer : public Behaviour {
   virtual RenderSpace renderSpace() const { return RenderSpace::World; }
   // The world-space box the drawing stays inside; false means "don't cull me".
   virtual bool GetWorldBounds(Rect& /*bounds*/) const { return false; }
+  // GetWorldBounds, kept from one frame to the next while the transform stays where it was and
+  // nothing called InvalidateBounds (for renderers whose boundsFollowTransform()).
+  bool CachedWorldBounds(Rect& bounds) const;
   virtual void Draw(Graphics& graphics) = 0;
 
   // Called by the render module after it drew this renderer in frame `frame`.
   void MarkDrawn(int64_t frame) { drawnFrame_ = frame; }
 
+ protected:
+  // True when the bounds change only with the transform and with what calls InvalidateBounds
+  // (a sprite's picture or flips): they are then computed again only when one of those changed.
+  virtual bool boundsFollowTransform() const { return false; }
+  void InvalidateBounds() { boundsValid_ = false; }
+
  private:
+  friend class DrawList;
+  mutable Rect bounds_;
+  mutable uint64_t boundsStamp_ = 0;
+  mutable bool bounded_ = false;
+  mutable bool boundsValid_ = false;
   std::string sortingLayerName_ = SortingLayer::kDefault;
+  // Kept by the draw list: the place in tree order and the nearest live sorting group.
+  uint32_t treeOrder_ = 0;
+  SortingGroup* group_ = nullptr;
   mutable int layerValue_ = 0;
   mutable uint32_t layerGeneration_ = 0;
   int sortingOrder_ = 0;

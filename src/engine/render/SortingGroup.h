@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/object/Component.h"
@@ -12,6 +13,7 @@ namespace wobu {
 // A disabled group lets its renderers sort on their own again.
 class SortingGroup : public Behaviour {
  public:
+  SortingGroup() { SetRole(ComponentRole::SortingGroup); }
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
   int sortingLayerValue() const { return SortingLayer::GetLayerValueFromName(sortingLayerName_); }
@@ -19,8 +21,15 @@ class SortingGroup : public Behaviour {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
  private:
+  friend class DrawList;
   std::string sortingLayerName_ = SortingLayer::kDefault;
   int sortingOrder_ = 0;
+  // Kept by the draw list: the place in tree order, the group around this one, and the
+  // frame's sort entry.
+  uint32_t treeOrder_ = 0;
+  SortingGroup* group_ = nullptr;
+  int64_t entryFrame_ = -1;
+  int entry_ = -1;
 };
 
 }  // namespace wobu

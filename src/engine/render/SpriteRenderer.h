@@ -16,21 +16,33 @@ namespace wobu {
 class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarget {
  public:
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    InvalidateBounds();
+  }
   Color color() const override { return color_; }
   void SetColor(Color color) override { color_ = color; }
   // Through the resource cache; a missing sprite (logged once) leaves none.
   void SetSpriteByPath(const std::string& assetPath) override;
   bool flipX() const { return flipX_; }
-  void SetFlipX(bool value) { flipX_ = value; }
+  void SetFlipX(bool value) {
+    flipX_ = value;
+    InvalidateBounds();
+  }
   bool flipY() const { return flipY_; }
-  void SetFlipY(bool value) { flipY_ = value; }
+  void SetFlipY(bool value) {
+    flipY_ = value;
+    InvalidateBounds();
+  }
 
   // The world-space box around the drawn sprite (empty without a sprite).
   Rect bounds() const;
 
   bool GetWorldBounds(Rect& bounds) const override;
   void Draw(Graphics& graphics) override;
+
+ protected:
+  bool boundsFollowTransform() const override { return true; }
 
  private:
   std::shared_ptr<Sprite> sprite_;

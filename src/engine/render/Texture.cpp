@@ -50,6 +50,24 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
   return std::shared_ptr<Texture>(new Texture(s, {}));
 }
 
+bool Texture::opaque() const {
+  if (opaqueVersion_ == version_) return opaque_;
+  opaqueVersion_ = version_;
+  opaque_ = true;
+  // RGBA32: the alpha byte is the fourth of each pixel.
+  const auto* base = static_cast<const uint8_t*>(surface_->pixels);
+  for (int y = 0; y < surface_->h && opaque_; ++y) {
+    const uint8_t* row = base + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    for (int x = 0; x < surface_->w; ++x) {
+      if (row[x * 4 + 3] != 255) {
+        opaque_ = false;
+        break;
+      }
+    }
+  }
+  return opaque_;
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
   if (!surface) return nullptr;
   SDL_Surface* rgba = surface;

@@ -42,6 +42,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string EncodePng() const;
 
   SDL_Surface* surface() const { return surface_; }
+  // Every pixel fully opaque (looked at once per version).
+  bool opaque() const;
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
 
@@ -51,6 +53,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string name_;
   uint64_t id_;
   uint64_t version_ = 1;
+  mutable uint64_t opaqueVersion_ = 0;
+  mutable bool opaque_ = false;
 };
 
 // A fresh id for anything a renderer caches uploads of (textures, vector images).

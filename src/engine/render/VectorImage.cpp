@@ -96,25 +96,23 @@ std::shared_ptr<VectorImage> VectorImage::Parse(std::string svgText, std::string
     if (in >> px >> py) image->pivotHint_ = Vector2{px, py};
   }
   if (auto ppu = Length(Attribute(tag, "data-ppu"))) image->ppuHint_ = *ppu;
-  // A tiny trial rasterisation finds documents the rasteriser cannot read.
-  SDL_RWops* rw = SDL_RWFromConstMem(image->text_.data(), static_cast<int>(image->text_.size()));
-  SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 4, 4) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!probe) {
-    Log::Error("The vector image " + image->name_ + " is broken: " + IMG_GetError());
-    return nullptr;
-  }
-  SDL_FreeSurface(probe);
+  // The drawing itself is read only when it is first rasterised, at the size it is drawn.
   return image;
 }
 
 SDL_Surface* VectorImage::Rasterize(int height) const {
+  if (broken_) return nullptr;
   if (height < 1) height = 1;
   SDL_RWops* rw = SDL_RWFromConstMem(text_.data(), static_cast<int>(text_.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, height);
-  SDL_RWclose(rw);
-  if (s) g_rasterizations.fetch_add(1);
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 0, height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!s) {
+    // Said once: it draws nothing from now on.
+    broken_ = true;
+    Log::Error("The vector image " + name_ + " is broken: " + IMG_GetError());
+    return nullptr;
+  }
+  g_rasterizations.fetch_add(1);
   return s;
 }
 

@@ -164,6 +164,7 @@ void SceneManager::MoveToDontDestroy(GameObject* root) {
   from.erase(it);
   root->SetSceneRecursive(dontDestroy_.get());
   dontDestroy_->roots_.push_back(std::move(owned));
+  ObjectRegistry::Current().TreeChanged();
 }
 
 void SceneManager::ProcessPending() {

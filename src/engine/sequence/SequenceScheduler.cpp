@@ -139,6 +139,17 @@ void SequenceScheduler::StopAllOf(Component* owner) {
   }
 }
 
+size_t SequenceScheduler::FrameBoundCount() const {
+  size_t n = 0;
+  for (const auto* list : {&frameWaits_, &physicsWaits_, &endWaits_}) {
+    for (const auto& state : *list) {
+      if (!state || state->finished || state->stopped) continue;
+      if (state->wait.kind != WaitKind::Seconds && state->wait.kind != WaitKind::RealSeconds) ++n;
+    }
+  }
+  return n;
+}
+
 bool SequenceScheduler::Ready(SequenceState* state) const {
   switch (state->wait.kind) {
     case WaitKind::PhysicsStep: return Time::fixedStepCount() > state->registeredStep;

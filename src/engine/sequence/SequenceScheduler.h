@@ -43,6 +43,9 @@ class SequenceScheduler {
   void Clear();
 
   size_t LiveCount() const { return live_; }
+  // Sequences that resume (or look again) at every frame or physics step, rather than after a
+  // time: tweens, polls, frame counters. While one lives the loop keeps its full rate.
+  size_t FrameBoundCount() const;
 
  private:
   void Resume(const std::shared_ptr<SequenceState>& state);

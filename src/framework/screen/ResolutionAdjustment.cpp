@@ -6,6 +6,7 @@
 
 #include "data/KemriStorageManager.h"
 #include "data/LocalCacheManager.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
@@ -61,8 +62,11 @@ Sequence ResolutionAdjustment::Measure(Ref<ResolutionAdjustment> self) {
   std::vector<float> times;
   const int count = std::max(1, self->measurementFrameCount);
   times.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
+  while (static_cast<int>(times.size()) < count) {
     co_await NextFrame();
+    // Without focus or out of sight the frames come slowly on purpose: they say nothing of
+    // the device.
+    if (Engine::Current().applicationPaused()) continue;
     times.push_back(Time::unscaledDeltaTime());
   }
   if (self && IsSlow(times)) {

@@ -15,6 +15,7 @@
 #include "data/Const.h"
 #include "data/GameDataManager.h"
 #include "data/tables/AvatarData.h"
+#include "engine/platform/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -217,6 +218,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnDestroy() {
+  Application::SetRunInBackground(false);
   updateAction = ActionExtensions::EmptyAction();
   SaveData();
 }
@@ -429,6 +431,8 @@ void GameManager::OnBeginJump() {
 void GameManager::ChangeState(GameState next) {
   if (next == state) return;
   state = next;
+  // A run goes on at the full frame rate even while the window has no focus.
+  Application::SetRunInBackground(next != GameState::None && next != GameState::Waiting);
   Ref<GameManager> self = this;
   switch (next) {
     case GameState::Jumping: {

@@ -86,3 +86,48 @@ TEST_F(AudioMixerTest, MoreVoicesThanChannelsAllPlay) {
 
 }  // namespace
 }  // namespace wobu::testing
+
+namespace wobu::testing {
+namespace {
+
+class AudioOpenedLaterTest : public AudioTest {
+ protected:
+  AudioOpenedLaterTest() : AudioTest({AudioDeviceKind::Auto, "dummy", true}) {}
+};
+
+// Opened in the background: the first frame never waits, sounds keep their time silently and
+// go on on the device from where they are once it is open.
+TEST_F(AudioOpenedLaterTest, SoundsStartedBeforeTheDeviceIsOpenGoOnFromWhereTheyAre) {
+  EXPECT_TRUE(audio_->isNullDevice()) << "nothing is opened before the first frame";
+  auto clip = Clip("long", 20.0);
+  ASSERT_TRUE(clip);
+  AudioSource* music = Source(clip, "Music");
+  music->SetLoop(true);
+  music->Play();
+  h().Frame();  // the first frame
+  EXPECT_TRUE(music->isPlaying());
+  h().RunSeconds(0.5);
+  audio_->FinishOpening();
+  if (audio_->isNullDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  EXPECT_NE(audio_->deviceDescription().find("dummy"), std::string::npos);
+  EXPECT_TRUE(music->isPlaying());
+  const float at = music->time();
+  EXPECT_GT(at, 0.45f);
+  h().Frame();
+  EXPECT_TRUE(music->isPlaying()) << "sounding on the mixer now";
+  EXPECT_NEAR(music->time(), at + delta(), 1e-3f);
+  // A clip loaded before the device opened plays on it too.
+  AudioSource* effect = Source(clip, "Effect");
+  effect->Play();
+  h().Frame();
+  EXPECT_TRUE(effect->isPlaying());
+}
+
+TEST(AudioOpenedLaterQuitTest, AnEngineEndingBeforeTheDeviceIsOpenWaitsForItAndCloses) {
+  Harness h;
+  h.engine().AddModule(std::make_unique<AudioModule>(AudioModuleOptions{AudioDeviceKind::Auto, "dummy", true}));
+  h.Frames(2);  // the opening has begun; the engine goes at once
+}
+
+}  // namespace
+}  // namespace wobu::testing

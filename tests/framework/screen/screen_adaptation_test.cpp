@@ -182,22 +182,28 @@ TEST(DialogSizeScaler, ScalesTheFrameByItsAnimatedFactors) {
   EXPECT_TRUE(frame->sizeDelta() == (Vector2{600, 400}));
 }
 
+// A fresh process's measuring adjustment on a reference-sized target.
+ResolutionAdjustment* StartMeasuring(Harness& h) {
+  ResolutionAdjustment::isLoadedRate = false;
+  LocalCacheManager::Clear();
+  KemriStorageManager::Reset();
+  RenderOptions r;
+  r.width = 750;
+  r.height = 1334;
+  h.engine().AddModule(std::make_unique<RenderModule>(r));
+  auto* adjustment = GameObject::Create("Adjust")->AddComponent<ResolutionAdjustment>();
+  adjustment->offsetTime = 0.5f;
+  adjustment->measurementFrameCount = 30;
+  return adjustment;
+}
+
 // One process of the game at a frame time of `delta`: a measuring adjustment from start to exit.
 struct SlowDeviceRun {
   SlowDeviceRun(double delta, double seconds) {
-    ResolutionAdjustment::isLoadedRate = false;
-    LocalCacheManager::Clear();
-    KemriStorageManager::Reset();
     HarnessOptions o;
     o.delta = delta;
     Harness h(o);
-    RenderOptions r;
-    r.width = 750;
-    r.height = 1334;
-    h.engine().AddModule(std::make_unique<RenderModule>(r));
-    auto* adjustment = GameObject::Create("Adjust")->AddComponent<ResolutionAdjustment>();
-    adjustment->offsetTime = 0.5f;
-    adjustment->measurementFrameCount = 30;
+    auto* adjustment = StartMeasuring(h);
     h.Frames(2);  // started, and the next frame drawn at what it asked for
     startWidth = Screen::width();
     startHeight = Screen::height();
@@ -245,6 +251,26 @@ TEST(ResolutionAdjustment, ASlowDeviceStepsDownAndTheStoredRateIsReusedButNeverB
   const SlowDeviceRun last(1.0 / 40, 3);
   EXPECT_EQ(last.startWidth, 375);  // half the first-seen size, however low the rate
   EXPECT_EQ(last.startHeight, 667);
+  ResolutionAdjustment::isLoadedRate = false;
+}
+
+// A window without focus or out of sight runs at a low frame rate on purpose: frames then say
+// nothing of the device, and a fast one is not taken for slow.
+TEST(ResolutionAdjustment, FramesOfAnAppInTheBackgroundAreNotMeasured) {
+  ScopedDataDir dir;
+  Harness h;
+  auto* adjustment = StartMeasuring(h);
+  h.RunSeconds(0.6);
+  ASSERT_TRUE(adjustment->measuring());
+  h.engine().SetApplicationPaused(true);
+  h.SetDelta(0.1);  // ten frames a second while in the background
+  h.Frames(60);
+  EXPECT_TRUE(adjustment->measuring()) << "still waiting for frames worth measuring";
+  h.engine().SetApplicationPaused(false);
+  h.SetDelta(1.0 / 60);
+  h.Frames(40);
+  EXPECT_FALSE(adjustment->measuring());
+  EXPECT_FALSE(adjustment->downResolution);
   ResolutionAdjustment::isLoadedRate = false;
 }
 

@@ -1,0 +1,151 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectRegistry.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace wobu {
+namespace {
+
+constexpr int kMaskedCameras = 64;
+
+bool Touches(const Rect& a, const Rect& b) {
+  return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+}
+
+}  // namespace
+
+// Numbers every component in tree order (an object's components, then its children; scenes in
+// load order, the surviving scene last) and tells each renderer and group the live group around it.
+void DrawList::RefreshTreeOrder() {
+  ++treeWalks_;
+  uint32_t n = 0;
+  auto walk = [&](auto& self, GameObject* go, SortingGroup* around) -> void {
+    SortingGroup* own = nullptr;
+    for (const auto& owned : go->components()) {
+      Component* c = owned.get();
+      ++n;
+      if (c->role() == ComponentRole::Renderer) {
+        auto* r = static_cast<Renderer*>(c);
+        r->treeOrder_ = n;
+      } else if (c->role() == ComponentRole::SortingGroup) {
+        auto* g = static_cast<SortingGroup*>(c);
+        g->treeOrder_ = n;
+        g->group_ = around;
+        // The object's first enabled group takes its subtree, its own renderers included.
+        if (!own && c->live()) own = g;
+      }
+    }
+    SortingGroup* inner = own ? own : around;
+    for (const auto& owned : go->components())
+      if (owned->role() == ComponentRole::Renderer) static_cast<Renderer*>(owned.get())->group_ = inner;
+    for (const auto& child : go->children()) self(self, child.get(), inner);
+  };
+  for (Scene* scene : SceneManager::Instance().LoadedScenes())
+    for (GameObject* root : scene->GetRootGameObjects()) walk(walk, root, nullptr);
+}
+
+int DrawList::GroupKey(SortingGroup* group) {
+  if (group->entryFrame_ != buildCount_) {
+    group->entryFrame_ = buildCount_;
+    group->entry_ = static_cast<int>(groupKeys_.size());
+    groupKeys_.push_back({group->sortingLayerValue(), group->sortingOrder(), group->transform()->position().z,
+                          group->treeOrder_});
+  }
+  return group->entry_;
+}
+
+bool DrawList::Before(const Leaf& a, const Leaf& b) const {
+  const int n = std::min(a.keyCount, b.keyCount);
+  for (int i = 0; i < n; ++i) {
+    const Key& x = keys_[static_cast<size_t>(a.firstKey + i)];
+    const Key& y = keys_[static_cast<size_t>(b.firstKey + i)];
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    if (x.z != y.z) return x.z > y.z;
+    if (x.tree != y.tree) return x.tree < y.tree;
+  }
+  // The same place down to here: one is inside a group the other stands for (cannot happen for
+  // two renderers, whose own keys differ); keep them in tree order.
+  return a.keyCount < b.keyCount;
+}
+
+bool DrawList::Sees(const Item& item, int index) const {
+  if (index < kMaskedCameras) return (item.cameras >> index) & 1u;
+  const Camera* camera = cameras_[static_cast<size_t>(index)];
+  if (!camera->Sees(item.renderer->gameObject()->layer())) return false;
+  return !item.bounded || Touches(item.bounds, views_[static_cast<size_t>(index)]);
+}
+
+void DrawList::Build(const std::vector<Camera*>& cameras) {
+  ObjectRegistry& registry = ObjectRegistry::Current();
+  if (registry.treeVersion() != treeVersion_) {
+    RefreshTreeOrder();
+    treeVersion_ = registry.treeVersion();
+  }
+  ++buildCount_;
+  cameras_.assign(cameras.begin(), cameras.end());
+  views_.clear();
+  for (const Camera* camera : cameras_) views_.push_back(camera->worldRect());
+  items_.clear();
+  overlays_.clear();
+  culled_ = 0;
+
+  for (Component* c : registry.Live(ComponentRole::Renderer)) {
+    auto* r = static_cast<Renderer*>(c);
+    if (r->renderSpace() == RenderSpace::ScreenOverlay) {
+      overlays_.push_back(r);
+      continue;
+    }
+    Item item;
+    item.renderer = r;
+    item.bounded = r->CachedWorldBounds(item.bounds);
+    const int layer = r->gameObject()->layer();
+    bool seen = false;
+    for (size_t i = 0; i < cameras_.size(); ++i) {
+      if (!cameras_[i]->Sees(layer)) continue;
+      if (item.bounded && !Touches(item.bounds, views_[i])) {
+        ++culled_;
+        continue;
+      }
+      seen = true;
+      if (i < kMaskedCameras) item.cameras |= uint64_t{1} << i;
+    }
+    if (seen) items_.push_back(item);
+  }
+
+  // Each leaf's place: the keys of the groups around it, outermost first, then its own.
+  leaves_.clear();
+  keys_.clear();
+  groupKeys_.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    Renderer* r = items_[i].renderer;
+    chain_.clear();
+    for (SortingGroup* g = r->group_; g; g = g->group_) chain_.push_back(g);
+    Leaf leaf;
+    leaf.item = static_cast<int>(i);
+    leaf.firstKey = static_cast<int>(keys_.size());
+    leaf.keyCount = static_cast<int>(chain_.size()) + 1;
+    for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) keys_.push_back(groupKeys_[static_cast<size_t>(GroupKey(*it))]);
+    keys_.push_back({r->sortingLayerValue(), r->sortingOrder(), r->transform()->position().z, r->treeOrder_});
+    leaves_.push_back(leaf);
+  }
+  std::sort(leaves_.begin(), leaves_.end(), [this](const Leaf& a, const Leaf& b) { return Before(a, b); });
+  world_.clear();
+  for (const Leaf& leaf : leaves_) world_.push_back(items_[static_cast<size_t>(leaf.item)]);
+
+  std::sort(overlays_.begin(), overlays_.end(), [](const Renderer* a, const Renderer* b) {
+    if (a->sortingLayerValue() != b->sortingLayerValue()) return a->sortingLayerValue() < b->sortingLayerValue();
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return a->treeOrder_ < b->treeOrder_;
+  });
+}
+
+}  // namespace wobu
