@@ -19,3 +19,6 @@ ensure_packages() {
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# The compiler and runtime of the sanitizer and fuzzing builds (libFuzzer comes with them).
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
