@@ -66,7 +66,13 @@ void RequireRegular(int fd, const std::string& path, std::size_t maxBytes) {
 
 std::string RandomSuffix() {
   unsigned char bytes[kSuffixLength] = {};
-  if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+#ifdef __EMSCRIPTEN__
+  // The browser's C library has getentropy (the page's crypto source) but no getrandom.
+  const bool random = ::getentropy(bytes, sizeof bytes) == 0;
+#else
+  const bool random = ::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bytes);
+#endif
+  if (!random) {
     // No entropy yet (early boot): the name only needs to differ, O_EXCL keeps it safe.
     static std::atomic<uint64_t> counter{0};
     uint64_t mix = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
