@@ -19,7 +19,12 @@ function(wobu_layer name)
     target_link_libraries(${name} INTERFACE ${L_USES})
     return()
   endif()
-  add_library(${name} SHARED ${sources})
+  if(EMSCRIPTEN)
+    # A WebAssembly program is one module: the layers are archives linked into it.
+    add_library(${name} STATIC ${sources})
+  else()
+    add_library(${name} SHARED ${sources})
+  endif()
   # The installed game carries every layer's library (packaging/CMakeLists.txt).
   set_property(GLOBAL APPEND PROPERTY WOBU_LAYER_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

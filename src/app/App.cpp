@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AssetPaths.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
@@ -86,7 +87,12 @@ int App::Run() {
     ModeAutoPlay::Install(options_.mode, options_.mission, options_.stage);
   }
   engine_->scenes().LoadScene(first);
-  RunFrames();
+  last_ = engine_->clock().RealSeconds();
+  return MainLoop::Run({[this] { return NextFrame(); }, [this] { PaceFrame(); }, [this] { return Finish(); },
+                        [this] { engine_.reset(); }});
+}
+
+int App::Finish() {
   if (options_.summary) std::cout << AutoPlayer::SummaryJson() << std::endl;
   if (!options_.screenshot.empty()) {
     // Relative to where the player started us, not to the data folder.
@@ -126,31 +132,30 @@ void App::TapAt(int64_t frame) {
   }
 }
 
-void App::RunFrames() {
+bool App::NextFrame() {
   Engine& engine = *engine_;
-  int64_t frame = 0;
+  if (engine.quitRequested() || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
   if (options_.headless) {
-    auto* clock = static_cast<SimulatedClock*>(&engine.clock());
-    while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
-      clock->Advance(options_.dt);
-      PressBackKeys(frame);
-      TapAt(frame);
-      engine.Step(options_.dt);
-      ++frame;
-    }
-    return;
+    static_cast<SimulatedClock*>(&engine.clock())->Advance(options_.dt);
+    PressBackKeys(frame_);
+    TapAt(frame_);
+    engine.Step(options_.dt);
+  } else {
+    frameStart_ = engine.clock().RealSeconds();
+    PressBackKeys(frame_);
+    TapAt(frame_);
+    engine.Step(frameStart_ - last_);
+    last_ = frameStart_;
   }
-  const RenderModule* render = engine.GetModule<RenderModule>();
-  double last = engine.clock().RealSeconds();
-  while (!engine.quitRequested() && (options_.frames < 0 || frame < options_.frames)) {
-    const double now = engine.clock().RealSeconds();
-    PressBackKeys(frame);
-    TapAt(frame);
-    engine.Step(now - last);
-    last = now;
-    ++frame;
-    FramePacer::WaitForNextFrame(engine, render, engine.clock().RealSeconds() - now);
-  }
+  ++frame_;
+  return true;
+}
+
+void App::PaceFrame() {
+  // Headless runs go as fast as they can.
+  if (options_.headless) return;
+  Engine& engine = *engine_;
+  FramePacer::WaitForNextFrame(engine, engine.GetModule<RenderModule>(), engine.clock().RealSeconds() - frameStart_);
 }
 
 }  // namespace wobu

@@ -60,6 +60,10 @@ AudioModule::Opened AudioModule::Open(const std::string& driver) {
 
 AudioModule::AudioModule(AudioModuleOptions options) {
   device_ = std::make_unique<NullAudioDevice>();
+#ifdef __EMSCRIPTEN__
+  // A web page has no threads to open the device on; it opens at once there, and quickly.
+  options.openInBackground = false;
+#endif
   if (options.device == AudioDeviceKind::Auto) {
     if (options.openInBackground) {
       pendingDriver_ = options.driver;

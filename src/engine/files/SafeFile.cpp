@@ -16,6 +16,23 @@
 namespace wobu {
 namespace {
 
+// Renames inside one folder, never over a name that is taken.
+int RenameNoReplace(int dir, const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+  // The browser's C library has no renameat2, and no other process shares its file system: a
+  // name that is free now is still free at the rename.
+  struct stat st {};
+  if (::fstatat(dir, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  return ::renameat(dir, from, dir, to);
+#else
+  return ::renameat2(dir, from, dir, to, RENAME_NOREPLACE);
+#endif
+}
+
 constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr std::size_t kSuffixLength = 6;
 constexpr char kSuffixAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -49,7 +66,13 @@ void RequireRegular(int fd, const std::string& path, std::size_t maxBytes) {
 
 std::string RandomSuffix() {
   unsigned char bytes[kSuffixLength] = {};
-  if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+#ifdef __EMSCRIPTEN__
+  // The browser's C library has getentropy (the page's crypto source) but no getrandom.
+  const bool random = ::getentropy(bytes, sizeof bytes) == 0;
+#else
+  const bool random = ::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bytes);
+#endif
+  if (!random) {
     // No entropy yet (early boot): the name only needs to differ, O_EXCL keeps it safe.
     static std::atomic<uint64_t> counter{0};
     uint64_t mix = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
@@ -310,7 +333,7 @@ std::string SafeFile::CreateNew(const std::string& folder, const std::string& st
     }
     if (errno == EEXIST) continue;
     // File systems without hard links: a rename that refuses to replace.
-    if (::renameat2(dir.get(), temporary.c_str(), dir.get(), name.c_str(), RENAME_NOREPLACE) == 0) {
+    if (RenameNoReplace(dir.get(), temporary.c_str(), name.c_str()) == 0) {
       made = folder + "/" + name;
       break;
     }

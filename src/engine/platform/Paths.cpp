@@ -40,6 +40,10 @@ std::string& PicturesOverride() {
 
 // The first line `xdg-user-dir PICTURES` prints, run without a shell.
 std::string AskXdgUserDir() {
+#ifdef __EMSCRIPTEN__
+  // A web page starts no programs and has no pictures folder.
+  return {};
+#endif
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -88,6 +92,10 @@ std::string Paths::PicturesDir() {
 void Paths::SetPicturesDir(const std::string& dir) { PicturesOverride() = dir; }
 
 std::string Paths::DefaultDataDir() {
+#ifdef __EMSCRIPTEN__
+  // The folder the page keeps in the browser's IndexedDB (web/WebPre.js mounts and syncs it).
+  return "/wobu-data";
+#endif
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/wobu-tower";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/wobu-tower";
   return "wobu-tower-data";

@@ -16,6 +16,11 @@ namespace wobu {
 
 std::optional<pid_t> ProcessRunner::Spawn(const std::vector<std::string>& argv, bool quietOutput) {
   if (argv.empty() || argv[0].empty()) return std::nullopt;
+#ifdef __EMSCRIPTEN__
+  // A web page starts no programs.
+  (void)quietOutput;
+  return std::nullopt;
+#endif
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);

@@ -6,6 +6,11 @@ namespace wobu {
 
 bool WorkerThread::Start(Job job) {
   Abort();
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the caller takes its way for a thread that cannot start.
+  (void)job;
+  return false;
+#endif
   auto state = std::make_shared<State>();
   try {
     thread_ = std::thread([state, job = std::move(job)] {

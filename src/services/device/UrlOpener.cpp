@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/ProcessRunner.h"
+#include "engine/platform/web/BrowserPage.h"
 
 namespace wobu {
 namespace {
@@ -42,8 +43,16 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
   return true;
 }
 
+// In a browser the page opens the address itself (the last argument) in a new tab.
+bool OpenInBrowser(const std::vector<std::string>& argv) { return BrowserPage::OpenInNewTab(argv.back()); }
+
+std::function<bool(const std::vector<std::string>&)> DefaultLauncher() {
+  if (BrowserPage::present()) return OpenInBrowser;
+  return SpawnDetached;
+}
+
 std::function<bool(const std::vector<std::string>&)>& Launcher() {
-  static std::function<bool(const std::vector<std::string>&)> launcher = SpawnDetached;
+  static std::function<bool(const std::vector<std::string>&)> launcher = DefaultLauncher();
   return launcher;
 }
 
@@ -70,14 +79,15 @@ bool UrlOpener::Open(const std::string& url) {
   }
   Opened().push_back(url);
   if (!Launcher()({"xdg-open", url})) {
-    Log::Warning("Could not start xdg-open for " + url);
+    Log::Warning(BrowserPage::present() ? "The browser did not open a tab for " + url
+                                        : "Could not start xdg-open for " + url);
     return false;
   }
   return true;
 }
 
 void UrlOpener::SetLauncher(std::function<bool(const std::vector<std::string>&)> launcher) {
-  Launcher() = launcher ? std::move(launcher) : SpawnDetached;
+  Launcher() = launcher ? std::move(launcher) : DefaultLauncher();
 }
 
 const std::vector<std::string>& UrlOpener::opened() { return Opened(); }

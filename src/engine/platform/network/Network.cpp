@@ -18,6 +18,10 @@ std::atomic<bool>& Offline() {
 
 NetworkReachability Network::internetReachability() {
   if (Offline().load()) return NetworkReachability::NotReachable;
+#ifdef __EMSCRIPTEN__
+  // A page may open no UDP socket, so nothing the game sends over the network leaves a browser.
+  return NetworkReachability::NotReachable;
+#endif
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
   bool reachable = false;
