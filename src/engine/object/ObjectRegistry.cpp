@@ -45,8 +45,26 @@ void ObjectRegistry::SetLive(Component* c, bool live) {
   if (c->role_ == ComponentRole::SortingGroup) ++treeVersion_;
 }
 
+namespace {
+// Beyond this many unread attaches (nothing draws, or a scene is being built), readers walk.
+constexpr size_t kMaxKeptAttaches = 4096;
+}  // namespace
+
+void ObjectRegistry::ForgetAttaches(uint64_t upTo) {
+  const uint64_t first = attachTotal_ - attaches_.size();
+  if (upTo <= first) return;
+  const uint64_t n = std::min<uint64_t>(upTo - first, attaches_.size());
+  attaches_.erase(attaches_.begin(), attaches_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
 void ObjectRegistry::OnComponentAttached(Component* c, uint8_t phaseMask) {
-  ++treeVersion_;
+  ++attachTotal_;
+  if (attaches_.size() >= kMaxKeptAttaches) {
+    attaches_.clear();
+    ++treeVersion_;
+  } else {
+    attaches_.emplace_back(c);
+  }
   c->phaseMask_ = phaseMask;
   for (int p = 0; p < 3; ++p) {
     if (phaseMask & (1 << p)) {

@@ -15,6 +15,18 @@ namespace wobu {
 namespace {
 
 constexpr int kMaskedCameras = 64;
+// Free tree-order numbers left after every object's subtree and every scene's roots by a walk:
+// room for about 2^23 objects in 64 bits, and for thousands of appended children per object.
+constexpr uint64_t kTreeReserve = uint64_t{1} << 40;
+
+// The live sorting group around what `go` holds: the first live one on it or on the nearest
+// object above with one.
+SortingGroup* InnerGroup(const GameObject* go) {
+  for (; go; go = go->parent())
+    for (const auto& owned : go->components())
+      if (owned->role() == ComponentRole::SortingGroup && owned->live()) return static_cast<SortingGroup*>(owned.get());
+  return nullptr;
+}
 
 bool Touches(const Rect& a, const Rect& b) {
   return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
@@ -26,7 +38,7 @@ bool Touches(const Rect& a, const Rect& b) {
 // load order, the surviving scene last) and tells each renderer and group the live group around it.
 void DrawList::RefreshTreeOrder() {
   ++treeWalks_;
-  uint32_t n = 0;
+  uint64_t n = 0;
   auto walk = [&](auto& self, GameObject* go, SortingGroup* around) -> void {
     SortingGroup* own = nullptr;
     for (const auto& owned : go->components()) {
@@ -47,9 +59,83 @@ void DrawList::RefreshTreeOrder() {
     for (const auto& owned : go->components())
       if (owned->role() == ComponentRole::Renderer) static_cast<Renderer*>(owned.get())->group_ = inner;
     for (const auto& child : go->children()) self(self, child.get(), inner);
+    go->treeHasChildren_ = !go->children().empty();
+    go->treeNext_ = n + 1;
+    n += kTreeReserve;
+    go->treeLimit_ = n;
   };
-  for (Scene* scene : SceneManager::Instance().LoadedScenes())
+  sceneSpans_.clear();
+  for (Scene* scene : SceneManager::Instance().LoadedScenes()) {
     for (GameObject* root : scene->GetRootGameObjects()) walk(walk, root, nullptr);
+    sceneSpans_.push_back({scene, n + 1, n + kTreeReserve});
+    n += kTreeReserve;
+  }
+}
+
+bool DrawList::NumberAttached(Component* c) {
+  GameObject* go = c->gameObject();
+  if (c == go->transform()) {
+    // A new object: a share of the free numbers after its last sibling's span.
+    uint64_t* next = nullptr;
+    uint64_t limit = 0;
+    if (GameObject* parent = go->parent()) {
+      if (parent->treeLimit_ == 0) return false;
+      next = &parent->treeNext_;
+      limit = parent->treeLimit_;
+      parent->treeHasChildren_ = true;
+    } else {
+      auto it = std::find_if(sceneSpans_.begin(), sceneSpans_.end(),
+                             [&](const SceneSpan& s) { return s.scene == go->scene(); });
+      if (it == sceneSpans_.end()) return false;
+      next = &it->next;
+      limit = it->limit;
+    }
+    if (*next >= limit) return false;
+    const uint64_t free = limit - *next;
+    const uint64_t share = free >= 4096 ? free / 256 : free / 2;
+    if (share < 2) return false;
+    go->treeNext_ = *next + 1;  // the transform's number is *next
+    go->treeLimit_ = *next + share;
+    go->treeHasChildren_ = false;
+    *next = go->treeLimit_;
+    return true;
+  }
+  // After the object's other components: only while no child took numbers after them.
+  if (go->treeLimit_ == 0 || go->treeHasChildren_ || go->treeNext_ >= go->treeLimit_) return false;
+  const uint64_t number = go->treeNext_++;
+  if (c->role() == ComponentRole::Renderer) {
+    auto* r = static_cast<Renderer*>(c);
+    r->treeOrder_ = number;
+    r->group_ = InnerGroup(go);
+  } else if (c->role() == ComponentRole::SortingGroup) {
+    // A group going live changes the tree version, and a walk places it then.
+    auto* g = static_cast<SortingGroup*>(c);
+    g->treeOrder_ = number;
+    g->group_ = InnerGroup(go->parent());
+  }
+  return true;
+}
+
+bool DrawList::TreeOrderStale() {
+  ObjectRegistry& registry = ObjectRegistry::Current();
+  const uint64_t total = registry.attachCount();
+  bool stale = registry.treeVersion() != treeVersion_;
+  if (!stale) {
+    // The loaded scenes, in the same order as at the walk.
+    const std::vector<Scene*> scenes = SceneManager::Instance().LoadedScenes();
+    stale = scenes.size() != sceneSpans_.size();
+    for (size_t i = 0; !stale && i < scenes.size(); ++i) stale = sceneSpans_[i].scene != scenes[i];
+  }
+  if (!stale && attachesSeen_ != total) {
+    const auto& attaches = registry.recentAttaches();
+    const uint64_t first = total - attaches.size();
+    stale = attachesSeen_ < first;
+    for (size_t i = static_cast<size_t>(attachesSeen_ - first); !stale && i < attaches.size(); ++i)
+      if (Component* c = attaches[i].Get()) stale = !NumberAttached(c);
+  }
+  attachesSeen_ = total;
+  registry.ForgetAttaches(total);
+  return stale;
 }
 
 int DrawList::GroupKey(SortingGroup* group) {
@@ -86,7 +172,7 @@ bool DrawList::Sees(const Item& item, int index) const {
 
 void DrawList::Build(const std::vector<Camera*>& cameras) {
   ObjectRegistry& registry = ObjectRegistry::Current();
-  if (registry.treeVersion() != treeVersion_) {
+  if (TreeOrderStale()) {
     RefreshTreeOrder();
     treeVersion_ = registry.treeVersion();
   }
