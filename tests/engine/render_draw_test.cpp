@@ -252,7 +252,9 @@ TEST(RenderOrderTest, AttachedLaterTakesItsPlaceInTreeOrder) {
          holder->AddComponent<SortingGroup>()->SetSortingOrder(1);
          f.AddSprite("green", green(), {0, 0, 0}, holder->transform())->SetSortingOrder(-5);
        },
-       Color::green(), Color::green(), 1},
+       Color::green(), Color::green(), 0},
+      {"a sorting group added to the tower, lifting red over blue",
+       [&](RenderFixture&, Tower& t) { t.tower->AddComponent<SortingGroup>()->SetSortingOrder(1); }, kRed, kRed, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

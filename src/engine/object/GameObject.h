@@ -140,6 +140,7 @@ class GameObject final : public Object {
   uint64_t treeNext_ = 0;
   uint64_t treeLimit_ = 0;
   bool treeHasChildren_ = false;
+  uint64_t treeBatch_ = 0;  // the batch of attaches the draw list numbered this object in
 };
 
 // Destruction, deferred to the end of the frame; the immediate form runs every hook now.

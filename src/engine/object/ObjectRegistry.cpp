@@ -42,29 +42,33 @@ void ObjectRegistry::SetLive(Component* c, bool live) {
     list.pop_back();
     c->liveIndex_ = -1;
   }
-  if (c->role_ == ComponentRole::SortingGroup) ++treeVersion_;
+  if (c->role_ == ComponentRole::SortingGroup) AddTreeEvent(c, false);
 }
 
 namespace {
-// Beyond this many unread attaches (nothing draws, or a scene is being built), readers walk.
-constexpr size_t kMaxKeptAttaches = 4096;
+// Beyond this many unread events (nothing draws, or a scene is being built), readers walk.
+constexpr size_t kMaxKeptTreeEvents = 4096;
 }  // namespace
 
-void ObjectRegistry::ForgetAttaches(uint64_t upTo) {
-  const uint64_t first = attachTotal_ - attaches_.size();
+void ObjectRegistry::ForgetTreeEvents(uint64_t upTo) {
+  const uint64_t first = treeEventTotal_ - treeEvents_.size();
   if (upTo <= first) return;
-  const uint64_t n = std::min<uint64_t>(upTo - first, attaches_.size());
-  attaches_.erase(attaches_.begin(), attaches_.begin() + static_cast<std::ptrdiff_t>(n));
+  const uint64_t n = std::min<uint64_t>(upTo - first, treeEvents_.size());
+  treeEvents_.erase(treeEvents_.begin(), treeEvents_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void ObjectRegistry::AddTreeEvent(Component* c, bool attached) {
+  ++treeEventTotal_;
+  if (treeEvents_.size() >= kMaxKeptTreeEvents) {
+    treeEvents_.clear();
+    ++treeVersion_;
+    return;
+  }
+  treeEvents_.push_back({Ref<Component>(c), Ref<GameObject>(c->gameObject_), attached});
 }
 
 void ObjectRegistry::OnComponentAttached(Component* c, uint8_t phaseMask) {
-  ++attachTotal_;
-  if (attaches_.size() >= kMaxKeptAttaches) {
-    attaches_.clear();
-    ++treeVersion_;
-  } else {
-    attaches_.emplace_back(c);
-  }
+  AddTreeEvent(c, true);
   c->phaseMask_ = phaseMask;
   for (int p = 0; p < 3; ++p) {
     if (phaseMask & (1 << p)) {

@@ -56,16 +56,22 @@ class ObjectRegistry {
   const std::vector<Component*>& Live(ComponentRole role) const { return live_[static_cast<int>(role)]; }
   // Raised whenever the tree order of components may have changed: an object or component was
   // added, an object moved in its tree or to another scene, or a sorting group went live or not.
-  // Attaching a component is not counted there: it appends in tree order (at the end of its
-  // object's components, or as a new object after its siblings), so a reader can place it
-  // without a walk. Those attaches are kept, in order, from the attachesSeen() a reader passed
-  // to ForgetAttaches; too many unread ones are dropped, and then treeVersion is raised.
+  // Two changes are not counted there but kept as events, for a reader that can place them
+  // without a walk: a component attached (it appends in tree order, at the end of its object's
+  // components or as a new object after its siblings) and a sorting group going live or not.
+  // The events are kept, in order, from what a reader passed to ForgetTreeEvents; when too
+  // many are unread they are dropped, and treeVersion is raised instead.
+  struct TreeEvent {
+    Ref<Component> component;
+    Ref<GameObject> object;  // the component's
+    bool attached = false;   // false: a sorting group went live or not
+  };
   uint64_t treeVersion() const { return treeVersion_; }
   void TreeChanged() { ++treeVersion_; }
-  uint64_t attachCount() const { return attachTotal_; }
-  // The attaches numbered attachCount() - recentAttaches().size() onwards.
-  const std::vector<Ref<Component>>& recentAttaches() const { return attaches_; }
-  void ForgetAttaches(uint64_t upTo);
+  uint64_t treeEventCount() const { return treeEventTotal_; }
+  // The events numbered treeEventCount() - recentTreeEvents().size() onwards.
+  const std::vector<TreeEvent>& recentTreeEvents() const { return treeEvents_; }
+  void ForgetTreeEvents(uint64_t upTo);
 
  private:
   void RunPhase(int phase);
@@ -91,8 +97,9 @@ class ObjectRegistry {
   std::vector<std::unique_ptr<Component>> buriedComponents_;
   std::vector<Component*> live_[kComponentRoleCount];
   uint64_t treeVersion_ = 1;
-  std::vector<Ref<Component>> attaches_;
-  uint64_t attachTotal_ = 0;
+  void AddTreeEvent(Component* c, bool attached);
+  std::vector<TreeEvent> treeEvents_;
+  uint64_t treeEventTotal_ = 0;
 
 };
 

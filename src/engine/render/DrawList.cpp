@@ -72,7 +72,7 @@ void DrawList::RefreshTreeOrder() {
   }
 }
 
-bool DrawList::NumberAttached(Component* c) {
+bool DrawList::NumberAttached(Component* c, uint64_t batch) {
   GameObject* go = c->gameObject();
   if (c == go->transform()) {
     // A new object: a share of the free numbers after its last sibling's span.
@@ -97,6 +97,7 @@ bool DrawList::NumberAttached(Component* c) {
     go->treeNext_ = *next + 1;  // the transform's number is *next
     go->treeLimit_ = *next + share;
     go->treeHasChildren_ = false;
+    go->treeBatch_ = batch;
     *next = go->treeLimit_;
     return true;
   }
@@ -118,7 +119,7 @@ bool DrawList::NumberAttached(Component* c) {
 
 bool DrawList::TreeOrderStale() {
   ObjectRegistry& registry = ObjectRegistry::Current();
-  const uint64_t total = registry.attachCount();
+  const uint64_t total = registry.treeEventCount();
   bool stale = registry.treeVersion() != treeVersion_;
   if (!stale) {
     // The loaded scenes, in the same order as at the walk.
@@ -126,15 +127,26 @@ bool DrawList::TreeOrderStale() {
     stale = scenes.size() != sceneSpans_.size();
     for (size_t i = 0; !stale && i < scenes.size(); ++i) stale = sceneSpans_[i].scene != scenes[i];
   }
-  if (!stale && attachesSeen_ != total) {
-    const auto& attaches = registry.recentAttaches();
-    const uint64_t first = total - attaches.size();
-    stale = attachesSeen_ < first;
-    for (size_t i = static_cast<size_t>(attachesSeen_ - first); !stale && i < attaches.size(); ++i)
-      if (Component* c = attaches[i].Get()) stale = !NumberAttached(c);
+  if (!stale && treeEventsSeen_ != total) {
+    const auto& events = registry.recentTreeEvents();
+    const uint64_t first = total - events.size();
+    stale = treeEventsSeen_ < first;
+    const size_t from = stale ? 0 : static_cast<size_t>(treeEventsSeen_ - first);
+    // Attaches first: each takes the live groups around it as they are now.
+    for (size_t i = from; !stale && i < events.size(); ++i)
+      if (Component* c = events[i].attached ? events[i].component.Get() : nullptr) stale = !NumberAttached(c, total);
+    // A group that went live or not changes the groups of the renderers below it, which were
+    // only just placed with it if its object is new in this batch (a spawned block).
+    for (size_t i = from; !stale && i < events.size(); ++i) {
+      const auto& e = events[i];
+      if (e.attached) continue;
+      GameObject* go = e.object.Get();
+      if (!go) continue;  // its object is gone, and with it everything the group held
+      stale = !e.component.Get() || go->treeBatch_ != total;
+    }
   }
-  attachesSeen_ = total;
-  registry.ForgetAttaches(total);
+  treeEventsSeen_ = total;
+  registry.ForgetTreeEvents(total);
   return stale;
 }
 

@@ -64,8 +64,8 @@ class DrawList {
   // Whether tree order must be walked again; if not, the attaches since the last Build are numbered.
   bool TreeOrderStale();
   // Numbers a component just attached, from its object's (or a new object's parent's) free span;
-  // false when that cannot be done (a walk is due).
-  bool NumberAttached(Component* c);
+  // false when that cannot be done (a walk is due). `batch` marks the objects it numbers anew.
+  bool NumberAttached(Component* c, uint64_t batch);
   int GroupKey(SortingGroup* group);
   bool Before(const Leaf& a, const Leaf& b) const;
 
@@ -79,7 +79,7 @@ class DrawList {
   std::vector<Key> groupKeys_;
   std::vector<SortingGroup*> chain_;
   uint64_t treeVersion_ = 0;
-  uint64_t attachesSeen_ = 0;
+  uint64_t treeEventsSeen_ = 0;
   std::vector<SceneSpan> sceneSpans_;
   int64_t buildCount_ = 0;
   int64_t treeWalks_ = 0;
