@@ -239,6 +239,15 @@ TEST(RenderOrderTest, AttachedLaterTakesItsPlaceInTreeOrder) {
          f.AddSprite("green", green(), {0, 0, 0}, holder->transform());
        },
        kBlue, Color::green(), 0},
+      {"a new object whose parts were reordered as it was built",
+       [&](RenderFixture& f, Tower& t) {
+         GameObject* holder = GameObject::Create("holder", t.tower->transform());
+         f.AddSprite("green", green(), {0, 0, 0}, holder->transform());
+         f.AddSprite("under", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0}, holder->transform())
+             ->transform()
+             ->SetAsFirstSibling();
+       },
+       kBlue, Color::green(), 0},
       {"a renderer on a childless object after its other components",
        [&](RenderFixture&, Tower& t) {
          t.blue->gameObject()->AddComponent<SpriteRenderer>()->SetSprite(green());

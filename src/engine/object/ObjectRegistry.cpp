@@ -42,7 +42,7 @@ void ObjectRegistry::SetLive(Component* c, bool live) {
     list.pop_back();
     c->liveIndex_ = -1;
   }
-  if (c->role_ == ComponentRole::SortingGroup) AddTreeEvent(c, false);
+  if (c->role_ == ComponentRole::SortingGroup) AddTreeEvent(c, TreeEvent::GroupSwitched);
 }
 
 namespace {
@@ -57,18 +57,21 @@ void ObjectRegistry::ForgetTreeEvents(uint64_t upTo) {
   treeEvents_.erase(treeEvents_.begin(), treeEvents_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void ObjectRegistry::AddTreeEvent(Component* c, bool attached) {
+void ObjectRegistry::AddTreeEvent(Component* c, TreeEvent::Kind kind) {
   ++treeEventTotal_;
   if (treeEvents_.size() >= kMaxKeptTreeEvents) {
     treeEvents_.clear();
     ++treeVersion_;
     return;
   }
-  treeEvents_.push_back({Ref<Component>(c), Ref<GameObject>(c->gameObject_), attached});
+  treeEvents_.push_back({Ref<Component>(c), Ref<GameObject>(c->gameObject_), kind});
+}
+
+void ObjectRegistry::SiblingMoved(GameObject* go) { AddTreeEvent(go->transform_, TreeEvent::SiblingMoved);
 }
 
 void ObjectRegistry::OnComponentAttached(Component* c, uint8_t phaseMask) {
-  AddTreeEvent(c, true);
+  AddTreeEvent(c, TreeEvent::Attached);
   c->phaseMask_ = phaseMask;
   for (int p = 0; p < 3; ++p) {
     if (phaseMask & (1 << p)) {

@@ -34,39 +34,42 @@ bool Touches(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-// Numbers every component in tree order (an object's components, then its children; scenes in
-// load order, the surviving scene last) and tells each renderer and group the live group around it.
+// Numbers `go`'s subtree in tree order from n + 1 (an object's components, then its children),
+// leaving `reserve` free numbers after each object's subtree, and tells each renderer and group
+// the live group around it. `batch` marks the objects numbered.
+void DrawList::NumberSubtree(GameObject* go, SortingGroup* around, uint64_t& n, uint64_t reserve, uint64_t batch) {
+  SortingGroup* own = nullptr;
+  for (const auto& owned : go->components()) {
+    Component* c = owned.get();
+    ++n;
+    if (c->role() == ComponentRole::Renderer) {
+      static_cast<Renderer*>(c)->treeOrder_ = n;
+    } else if (c->role() == ComponentRole::SortingGroup) {
+      auto* g = static_cast<SortingGroup*>(c);
+      g->treeOrder_ = n;
+      g->group_ = around;
+      // The object's first enabled group takes its subtree, its own renderers included.
+      if (!own && c->live()) own = g;
+    }
+  }
+  SortingGroup* inner = own ? own : around;
+  for (const auto& owned : go->components())
+    if (owned->role() == ComponentRole::Renderer) static_cast<Renderer*>(owned.get())->group_ = inner;
+  for (const auto& child : go->children()) NumberSubtree(child.get(), inner, n, reserve, batch);
+  go->treeHasChildren_ = !go->children().empty();
+  go->treeBatch_ = batch;
+  go->treeNext_ = n + 1;
+  n += reserve;
+  go->treeLimit_ = n;
+}
+
+// The whole tree, scenes in load order (the surviving scene last).
 void DrawList::RefreshTreeOrder() {
   ++treeWalks_;
   uint64_t n = 0;
-  auto walk = [&](auto& self, GameObject* go, SortingGroup* around) -> void {
-    SortingGroup* own = nullptr;
-    for (const auto& owned : go->components()) {
-      Component* c = owned.get();
-      ++n;
-      if (c->role() == ComponentRole::Renderer) {
-        auto* r = static_cast<Renderer*>(c);
-        r->treeOrder_ = n;
-      } else if (c->role() == ComponentRole::SortingGroup) {
-        auto* g = static_cast<SortingGroup*>(c);
-        g->treeOrder_ = n;
-        g->group_ = around;
-        // The object's first enabled group takes its subtree, its own renderers included.
-        if (!own && c->live()) own = g;
-      }
-    }
-    SortingGroup* inner = own ? own : around;
-    for (const auto& owned : go->components())
-      if (owned->role() == ComponentRole::Renderer) static_cast<Renderer*>(owned.get())->group_ = inner;
-    for (const auto& child : go->children()) self(self, child.get(), inner);
-    go->treeHasChildren_ = !go->children().empty();
-    go->treeNext_ = n + 1;
-    n += kTreeReserve;
-    go->treeLimit_ = n;
-  };
   sceneSpans_.clear();
   for (Scene* scene : SceneManager::Instance().LoadedScenes()) {
-    for (GameObject* root : scene->GetRootGameObjects()) walk(walk, root, nullptr);
+    for (GameObject* root : scene->GetRootGameObjects()) NumberSubtree(root, nullptr, n, kTreeReserve, 0);
     sceneSpans_.push_back({scene, n + 1, n + kTreeReserve});
     n += kTreeReserve;
   }
@@ -74,11 +77,15 @@ void DrawList::RefreshTreeOrder() {
 
 bool DrawList::NumberAttached(Component* c, uint64_t batch) {
   GameObject* go = c->gameObject();
+  // Numbered already, as it stands now, with a new object around it.
+  if (go->treeBatch_ == batch) return true;
   if (c == go->transform()) {
-    // A new object: a share of the free numbers after its last sibling's span.
+    // A new object: its subtree as it is now, in a share of the free numbers after its last
+    // sibling's span.
     uint64_t* next = nullptr;
     uint64_t limit = 0;
-    if (GameObject* parent = go->parent()) {
+    GameObject* parent = go->parent();
+    if (parent) {
       if (parent->treeLimit_ == 0) return false;
       next = &parent->treeNext_;
       limit = parent->treeLimit_;
@@ -93,12 +100,20 @@ bool DrawList::NumberAttached(Component* c, uint64_t batch) {
     if (*next >= limit) return false;
     const uint64_t free = limit - *next;
     const uint64_t share = free >= 4096 ? free / 256 : free / 2;
-    if (share < 2) return false;
-    go->treeNext_ = *next + 1;  // the transform's number is *next
-    go->treeLimit_ = *next + share;
-    go->treeHasChildren_ = false;
-    go->treeBatch_ = batch;
-    *next = go->treeLimit_;
+    uint64_t objects = 0;
+    uint64_t components = 0;
+    auto count = [&](auto& self, const GameObject* o) -> void {
+      ++objects;
+      components += o->components().size();
+      for (const auto& child : o->children()) self(self, child.get());
+    };
+    count(count, go);
+    if (share <= components) return false;
+    const uint64_t reserve = (share - components) / objects;
+    if (reserve < 2) return false;
+    uint64_t n = *next - 1;
+    NumberSubtree(go, parent ? InnerGroup(parent) : nullptr, n, reserve, batch);
+    *next += share;
     return true;
   }
   // After the object's other components: only while no child took numbers after them.
@@ -109,7 +124,7 @@ bool DrawList::NumberAttached(Component* c, uint64_t batch) {
     r->treeOrder_ = number;
     r->group_ = InnerGroup(go);
   } else if (c->role() == ComponentRole::SortingGroup) {
-    // A group going live changes the tree version, and a walk places it then.
+    // Going live is an event of its own, checked after the attaches.
     auto* g = static_cast<SortingGroup*>(c);
     g->treeOrder_ = number;
     g->group_ = InnerGroup(go->parent());
@@ -134,15 +149,19 @@ bool DrawList::TreeOrderStale() {
     const size_t from = stale ? 0 : static_cast<size_t>(treeEventsSeen_ - first);
     // Attaches first: each takes the live groups around it as they are now.
     for (size_t i = from; !stale && i < events.size(); ++i)
-      if (Component* c = events[i].attached ? events[i].component.Get() : nullptr) stale = !NumberAttached(c, total);
-    // A group that went live or not changes the groups of the renderers below it, which were
-    // only just placed with it if its object is new in this batch (a spawned block).
+      if (events[i].kind == ObjectRegistry::TreeEvent::Attached)
+        if (Component* c = events[i].component.Get()) stale = !NumberAttached(c, total);
+    // A group that went live or not changes the groups of the renderers below it, and a move
+    // among siblings their order: both were just numbered as they are now inside an object new
+    // in this batch (a spawned block being built).
     for (size_t i = from; !stale && i < events.size(); ++i) {
       const auto& e = events[i];
-      if (e.attached) continue;
       GameObject* go = e.object.Get();
-      if (!go) continue;  // its object is gone, and with it everything the group held
-      stale = !e.component.Get() || go->treeBatch_ != total;
+      if (e.kind == ObjectRegistry::TreeEvent::Attached || !go) continue;  // gone, with all it held
+      if (e.kind == ObjectRegistry::TreeEvent::GroupSwitched)
+        stale = !e.component.Get() || go->treeBatch_ != total;
+      else
+        stale = !go->parent() || go->parent()->treeBatch_ != total;
     }
   }
   treeEventsSeen_ = total;

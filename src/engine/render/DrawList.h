@@ -8,6 +8,7 @@ namespace wobu {
 
 class Camera;
 class Component;
+class GameObject;
 class Renderer;
 class SortingGroup;
 
@@ -61,6 +62,7 @@ class DrawList {
     int keyCount = 0;
   };
   void RefreshTreeOrder();
+  void NumberSubtree(GameObject* go, SortingGroup* around, uint64_t& n, uint64_t reserve, uint64_t batch);
   // Whether tree order must be walked again; if not, the attaches since the last Build are numbered.
   bool TreeOrderStale();
   // Numbers a component just attached, from its object's (or a new object's parent's) free span;
