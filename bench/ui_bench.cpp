@@ -91,5 +91,28 @@ void BM_UiTextRebuildCjkCaption(benchmark::State& state) {
 }
 BENCHMARK(BM_UiTextRebuildCjkCaption)->Unit(benchmark::kMicrosecond);
 
+// Two captions of different sizes changing in turn, one of them fitted to its box: every size of
+// the face is the one shared face, set to each size as it is used.
+void BM_UiTextRebuildTwoSizesInTurn(benchmark::State& state) {
+  Harness h;
+  GameObject* go = GameObject::CreateWith(std::make_unique<RectTransform>(), "Canvas", nullptr);
+  go->AddComponent<Canvas>();
+  Text* big = Rect("Big", go->transform(), {600, 120})->gameObject()->AddComponent<Text>();
+  big->fontSize = 60;
+  Text* fitted = Rect("Fitted", go->transform(), {400, 90})->gameObject()->AddComponent<Text>();
+  fitted->fontSize = 40;
+  fitted->resizeTextForBestFit = true;
+  fitted->resizeTextMinSize = 20;
+  fitted->resizeTextMaxSize = 40;
+  int n = 0;
+  for (auto _ : state) {
+    big->SetText(std::to_string(n * 7));
+    big->Rebuild(1.0f);
+    fitted->SetText("ブロックに乗って高く " + std::to_string(n++));
+    fitted->Rebuild(1.0f);
+  }
+}
+BENCHMARK(BM_UiTextRebuildTwoSizesInTurn)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace wobu

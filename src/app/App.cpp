@@ -6,6 +6,7 @@
 #include "app/PlatformOptions.h"
 #include "app/ReferenceFrame.h"
 #include "app/SceneRegistry.h"
+#include "app/StartupChecks.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -42,6 +43,7 @@ int App::Run() {
   }
   Paths::SetAssetRoots({assets.folder});
   if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
+  if (auto status = StartupChecks::Run(options_, lock_)) return *status;
   if (options_.language) DeviceLanguage::SetOverride(options_.language);
   SystemClock wall;
   const uint64_t seed = options_.seed.value_or(static_cast<uint64_t>(wall.UtcTicks()));

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "engine/platform/DataDirLock.h"
 
 namespace wobu {
 
@@ -27,6 +28,7 @@ class App {
   void TapAt(int64_t frame);
 
   AppOptions options_;
+  DataDirLock lock_;  // the data folder, held while the game runs
   std::unique_ptr<Engine> engine_;
 };
 

@@ -1,9 +1,10 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <iostream>
+#include <limits>
 
+#include "app/OptionNumbers.h"
 #include "engine/platform/Application.h"
 #include "engine/time/DateTime.h"
 #include "run/autoplay/AutoPlayerSkill.h"
@@ -11,36 +12,41 @@
 namespace wobu {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char x = 0;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
-  width = w;
-  height = h;
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  const auto w = OptionNumbers::Whole(text.substr(0, x), 1, 8192);
+  const auto h = OptionNumbers::Whole(text.substr(x + 1), 1, 8192);
+  if (!w || !h) return false;
+  width = static_cast<int>(*w);
+  height = static_cast<int>(*h);
   return true;
 }
 
 bool ParseTap(const std::string& text, AppOptions::Tap& tap) {
-  long long frame = -1;
-  float x = 0, y = 0;
-  char colon = 0, comma = 0, rest = 0;
-  if (std::sscanf(text.c_str(), "%lld%c%f%c%f%c", &frame, &colon, &x, &comma, &y, &rest) != 5) return false;
-  if (colon != ':' || comma != ',' || frame < 0) return false;
-  // NaN fails both comparisons, so it is refused with the out-of-range values.
-  if (!(x >= 0 && x <= 750) || !(y >= 0 && y <= 1334)) return false;
-  tap = {static_cast<int64_t>(frame), x, y};
+  const auto colon = text.find(':');
+  const auto comma = text.find(',', colon == std::string::npos ? 0 : colon);
+  if (colon == std::string::npos || comma == std::string::npos) return false;
+  const auto frame = OptionNumbers::Whole(text.substr(0, colon), 0, OptionNumbers::MaxFrame);
+  const auto x = OptionNumbers::Real(text.substr(colon + 1, comma - colon - 1), 0, 750);
+  const auto y = OptionNumbers::Real(text.substr(comma + 1), 0, 1334);
+  if (!frame || !x || !y) return false;
+  tap = {*frame, static_cast<float>(*x), static_cast<float>(*y)};
   return true;
 }
 
 bool ParseSafeArea(const std::string& text, SafeAreaInsets& insets) {
   float v[4] = {0, 0, 0, 0};
-  char c1 = 0, c2 = 0, c3 = 0, rest = 0;
-  if (std::sscanf(text.c_str(), "%f%c%f%c%f%c%f%c", &v[0], &c1, &v[1], &c2, &v[2], &c3, &v[3], &rest) != 7) return false;
-  if (c1 != ',' || c2 != ',' || c3 != ',') return false;
-  // NaN fails the comparison, so it is refused with the out-of-range values.
-  for (float f : v)
-    if (!(f >= 0 && f <= 8192)) return false;
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = text.find(',', start);
+    const bool last = i == 3;
+    if (last != (comma == std::string::npos)) return false;
+    // Finite and in range: NaN and infinities are refused with the out-of-range values.
+    const auto value = OptionNumbers::Real(text.substr(start, last ? std::string::npos : comma - start), 0, 8192);
+    if (!value) return false;
+    v[i] = static_cast<float>(*value);
+    start = comma + 1;
+  }
   insets = {v[0], v[1], v[2], v[3]};
   return true;
 }
@@ -48,14 +54,16 @@ bool ParseSafeArea(const std::string& text, SafeAreaInsets& insets) {
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
   CLI::App app{"Wobu Tower - a one-tap tower arcade game", "wobu"};
   app.set_version_flag("--version", std::string("wobu ") + Application::version());
-  app.add_option("--data-dir", options.dataDir, "Folder for progress and settings (default: $XDG_DATA_HOME/wobu-tower)");
+  app.add_option("--data-dir", options.dataDir, "Folder for progress and settings (default: $XDG_DATA_HOME/wobu-tower)")
+      ->check(OptionNumbers::NotEmpty());
   app.add_option("--assets", options.assetsDir,
                  "The game's assets folder (default: $WOBU_ASSETS, else share/wobu-tower beside the program's "
                  "folder, as installed)");
   app.add_flag("--headless", options.headless, "Run without a window, as fast as possible on simulated time");
-  app.add_option("--frames", options.frames, "Quit after N frames");
+  app.add_option("--frames", options.frames, "Quit after N frames")
+      ->check(OptionNumbers::WholeIn(0, std::numeric_limits<int64_t>::max()));
   app.add_option("--dt", options.dt, "Headless frame delta in seconds (default 1/60)")
-      ->check(CLI::Range(0.0001, 1.0));
+      ->check(OptionNumbers::RealIn(0.0001, 1.0));
   std::string utcStart;
   app.add_option("--utc-start", utcStart,
                  "With --headless: the simulated clock starts at this UTC time, YYYY-MM-DDTHH:MM:SSZ "
@@ -64,7 +72,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         return DateTime::Parse(text, DateTimeKind::Utc) ? "" : "must be a UTC time like 2026-06-01T09:00:00Z";
       });
   uint64_t seed = 0;
-  CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)");
+  CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random source (a seed replays a run exactly)")
+                                ->check(OptionNumbers::UnsignedWhole());
   app.add_option("--scene", options.startScene,
                  "Start on this registered scene instead of the first one (previews: DialogPreview, "
                  "VideoAdPreview, InterstitialPreview, NativeAdPreview, PopViewPreview, "
@@ -88,10 +97,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         int w = 0, h = 0;
         return ParseSize(text, w, h) ? "" : "must be WIDTHxHEIGHT, each 1 to 8192, like 375x667";
       });
-  app.add_option("--screenshot", options.screenshot, "Write the last drawn frame as PNG to FILE at exit");
+  app.add_option("--screenshot", options.screenshot,
+                 "Write the last drawn frame as PNG to FILE at exit (a new file in an existing folder, or "
+                 "over a regular file)")
+      ->check(OptionNumbers::NotEmpty());
   app.add_flag("--autoplay", options.autoplay, "The built-in player plays from the title screen on");
   CLI::Option* runs = app.add_option("--runs", options.runs, "With --autoplay: quit once N runs are back on the title screen")
-                          ->check(CLI::Range(1, 1000000));
+                          ->check(OptionNumbers::WholeIn(1, 1000000));
   CLI::Option* accept = app.add_flag(
       "--autoplay-accept", options.autoplayAccept,
       "With --autoplay: watch the videos of offers and grants, and draw at the gacha between runs");
@@ -103,7 +115,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
   app.add_option("--press-back-at", options.pressBackAt,
                  "Press the back key at frame N (repeatable); with nothing to close it opens the exit "
                  "confirmation, e.g. --scene DialogPreview --press-back-at 40")
-      ->check(CLI::NonNegativeNumber);
+      ->check(OptionNumbers::WholeIn(0, OptionNumbers::MaxFrame));
   std::vector<std::string> taps;
   app.add_option("--tap-at", taps,
                  "Tap at frame N at X,Y of the 750x1334 reference frame, origin top left (repeatable; on a "
@@ -187,10 +199,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     return 2;
   }
   for (const std::string& text : timeServers) options.timeServers.push_back(*TimeServer::Parse(text));
-  if (app.count("--frames") > 0 && options.frames < 0) {
-    std::cerr << "wobu: --frames must not be negative\n";
-    return 2;
-  }
   return std::nullopt;
 }
 

@@ -2,10 +2,12 @@
 
 #include "app/PreviewOpener.h"
 
+#include <cerrno>
 #include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "collection/looks/LookBuilders.h"
 #include "collection/looks/LookLibrary.h"
@@ -92,12 +94,27 @@ void RegisterDialogPreviewScenes(SceneManager& scenes) {
       HuvrenUtils::ShowPopView(nullptr, 0, AdNotice::TextOf(HuvrenVideoStatus::NOREADY).value_or(""), 1, 0);
     });
   });
-  scenes.Register("SaveFailedDialogPreview", [](Scene&) {
-    Preview([] {
-      auto error = std::make_exception_ptr(std::runtime_error("No space left on device"));
-      SaveFailedDialogManager::ShowDialog(error, error);
+  // The dialog for a full disk, and SaveFailedDialogPreview<Cause> for each other cause it names.
+  struct Failure {
+    const char* suffix;
+    std::function<std::exception_ptr()> error;
+  };
+  auto io = [](int code) {
+    return [code] { return std::make_exception_ptr(std::system_error(code, std::generic_category(), "write")); };
+  };
+  const Failure failures[] = {
+      {"", io(ENOSPC)},
+      {"ReadOnly", io(EROFS)},
+      {"NoPermission", io(EACCES)},
+      {"FolderMissing", io(ENOENT)},
+      {"UnreadableCopy", [] { return std::make_exception_ptr(GameDataUnreadableError("not read")); }},
+      {"Other", io(EIO)},
+  };
+  for (const Failure& f : failures) {
+    scenes.Register(std::string("SaveFailedDialogPreview") + f.suffix, [error = f.error](Scene&) {
+      Preview([error] { SaveFailedDialogManager::ShowDialog(error(), error()); });
     });
-  });
+  }
   scenes.Register("ReviewViewPreview", [](Scene&) { Preview([] { ReviewView::Show(nullptr); }); });
   scenes.Register("LeaderboardPreview", [](Scene&) { Preview([] { GameCenterManager::ShowLeaderboardUI(); }); });
 }

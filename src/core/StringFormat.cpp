@@ -13,8 +13,8 @@ namespace wobu {
 namespace {
 
 // Limits that keep a typo in a word table from asking for a megabyte of padding.
-constexpr int kMaxPrecision = 99;
 constexpr int kMaxAlignment = 10000;
+constexpr std::string_view kCurrencySign = "\xC2\xA4";  // the invariant culture's currency symbol
 constexpr size_t kMaxIndex = 1000000;
 
 // A number as decimal digits: value = 0.digits × 10^exponent. Digits carry no leading or
@@ -266,6 +266,17 @@ bool FormatStandard(const Number& n, char letter, int precision, std::string& ou
     case 'E':
       out = ScientificText(n.ToDecimal(), precision < 0 ? 6 : precision, letter == 'E' ? 'E' : 'e');
       return true;
+    case 'C': {
+      // The invariant culture: "¤1,234.50", negatives in brackets "(¤1,234.50)".
+      Decimal d = n.ToDecimal();
+      const int digits = precision < 0 ? 2 : precision;
+      RoundToFraction(d, digits);
+      const bool negative = d.negative && !d.IsZero();
+      d.negative = false;
+      const std::string body = std::string(kCurrencySign) + FixedText(d, digits, true);
+      out = negative ? "(" + body + ")" : body;
+      return true;
+    }
     case 'R':
     case 'G': {
       const char e = letter == 'g' || letter == 'r' ? 'e' : 'E';
@@ -289,196 +300,256 @@ bool FormatStandard(const Number& n, char letter, int precision, std::string& ou
   }
 }
 
-// ---- Custom patterns ("00", "#,0.00", "0.0%", "#;(#);zero") ----
-
-// Splits on ';' outside quotes and escapes.
-std::vector<std::string_view> Sections(std::string_view spec) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  char quote = 0;
-  for (size_t i = 0; i < spec.size(); ++i) {
-    const char c = spec[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '\\') {
-      ++i;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == ';') {
-      out.push_back(spec.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  out.push_back(spec.substr(start));
-  return out;
-}
+// ---- Custom patterns ("00", "#,0.00", "0.0%", "0.0E+0", "#;(#);zero") ----
+// The runtime's own algorithm, on the exact digits: sections chosen by sign and zero, a value
+// that rounds to zero falling back from its section, grouping, scaling commas, %, per mille,
+// exponents, quoted and escaped literals.
 
 constexpr std::string_view kPerMille = "\xE2\x80\xB0";
 
-struct Pattern {
-  int intPlaceholders = 0;
-  int minInt = 0;
-  int fracPlaceholders = 0;
-  int minFrac = 0;
-  bool grouping = false;
-  int scale = 0;  // powers of ten from %, ‰ and scaling commas
-};
+bool PerMilleAt(std::string_view f, size_t i) { return f.substr(i, kPerMille.size()) == kPerMille; }
 
-// Walks a section, telling `visit` about every unquoted character and every literal run.
-template <typename Visit>
-void WalkSection(std::string_view s, Visit&& visit) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '\\') {
-      if (i + 1 < s.size()) visit(std::string_view(s.substr(i + 1, 1)), true);
-      ++i;
-    } else if (c == '\'' || c == '"') {
-      const size_t close = s.find(c, i + 1);
-      const size_t end = close == std::string_view::npos ? s.size() : close;
-      visit(s.substr(i + 1, end - i - 1), true);
-      i = end;
-    } else if (s.substr(i, kPerMille.size()) == kPerMille) {
-      visit(kPerMille, false);
-      i += kPerMille.size() - 1;
+// When `ch` (just read, `src` after it) opens a quoted run or escapes the next character, moves
+// `src` past the literal and says so.
+bool SkipLiteral(std::string_view f, size_t& src, char ch) {
+  if (ch == '\'' || ch == '"') {
+    while (src < f.size() && f[src++] != ch) {
+    }
+    return true;
+  }
+  if (ch == '\\') {
+    if (src < f.size()) ++src;
+    return true;
+  }
+  return false;
+}
+
+// Where section `section` (0 positive, 1 negative, 2 zero) starts; 0 when the pattern has no such
+// section, or it is empty.
+size_t FindSection(std::string_view f, int section) {
+  if (section == 0) return 0;
+  size_t src = 0;
+  while (src < f.size()) {
+    const char ch = f[src++];
+    if (SkipLiteral(f, src, ch) || ch != ';') continue;
+    if (--section == 0) return src < f.size() && f[src] != ';' ? src : 0;
+  }
+  return 0;
+}
+
+// An exponent placeholder starts at `at` (just after the E or e): "0", "+0" or "-0".
+bool ExponentFollows(std::string_view f, size_t at) {
+  return (at < f.size() && f[at] == '0') ||
+         (at + 1 < f.size() && (f[at] == '+' || f[at] == '-') && f[at + 1] == '0');
+}
+
+std::string FormatCustom(const Number& n, std::string_view f) {
+  Decimal d = n.ToDecimal();
+  size_t section = FindSection(f, d.IsZero() ? 2 : d.negative ? 1 : 0);
+  int digitCount = 0, decimalPos = -1, firstDigit = 0, lastDigit = 0;
+  bool scientific = false, thousandSeps = false;
+  while (true) {
+    digitCount = 0;
+    decimalPos = -1;
+    firstDigit = 0x7FFFFFFF;
+    lastDigit = 0;
+    scientific = false;
+    thousandSeps = false;
+    int thousandPos = -1, thousandCount = 0, scaleAdjust = 0;
+    for (size_t src = section; src < f.size() && f[src] != ';';) {
+      const size_t at = src;
+      const char ch = f[src++];
+      if (PerMilleAt(f, at)) {
+        scaleAdjust += 3;
+        src = at + kPerMille.size();
+        continue;
+      }
+      switch (ch) {
+        case '#': ++digitCount; break;
+        case '0':
+          if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
+          ++digitCount;
+          lastDigit = digitCount;
+          break;
+        case '.':
+          if (decimalPos < 0) decimalPos = digitCount;
+          break;
+        case ',':
+          if (digitCount > 0 && decimalPos < 0) {
+            if (thousandPos >= 0) {
+              if (thousandPos == digitCount) {
+                ++thousandCount;
+                break;
+              }
+              thousandSeps = true;
+            }
+            thousandPos = digitCount;
+            thousandCount = 1;
+          }
+          break;
+        case '%': scaleAdjust += 2; break;
+        case '\'':
+        case '"':
+        case '\\': SkipLiteral(f, src, ch); break;
+        case 'E':
+        case 'e':
+          if (ExponentFollows(f, src)) {
+            while (++src < f.size() && f[src] == '0') {
+            }
+            scientific = true;
+          }
+          break;
+        default: break;
+      }
+    }
+    if (decimalPos < 0) decimalPos = digitCount;
+    if (thousandPos >= 0) {
+      if (thousandPos == decimalPos) scaleAdjust -= thousandCount * 3;
+      else thousandSeps = true;
+    }
+    if (!d.IsZero()) {
+      d.exponent += scaleAdjust;
+      RoundDigits(d, scientific ? digitCount : d.exponent + digitCount - decimalPos);
+      if (d.IsZero()) {
+        // Rounded to zero: the zero section if there is one, else the first (without a sign).
+        const size_t zero = FindSection(f, 2);
+        if (zero != section) {
+          section = zero;
+          continue;
+        }
+      }
     } else {
-      visit(s.substr(i, 1), false);
+      d.exponent = 0;
+    }
+    break;
+  }
+
+  firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
+  lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
+  int digPos = 0, adjust = 0;
+  if (scientific) {
+    digPos = decimalPos;
+  } else {
+    digPos = std::max(d.exponent, decimalPos);
+    adjust = d.exponent - decimalPos;
+  }
+  // Where group separators go, counted from the decimal point (the invariant culture groups by 3).
+  std::vector<int> separators;
+  if (thousandSeps) {
+    const int totalDigits = digPos + std::min(adjust, 0);
+    const int numDigits = std::max(firstDigit, totalDigits);
+    for (int group = 3; numDigits > group; group += 3) separators.push_back(group);
+  }
+  int separator = static_cast<int>(separators.size()) - 1;
+  const size_t count = d.digits.size();
+  size_t cur = 0;
+  std::string out;
+  if (d.negative && !d.IsZero() && section == 0) out += '-';
+  auto emit = [&](char c) {
+    out += c;
+    if (thousandSeps && digPos > 1 && separator >= 0 && digPos == separators[static_cast<size_t>(separator)] + 1) {
+      out += ',';
+      --separator;
+    }
+  };
+  bool decimalWritten = false;
+  for (size_t src = section; src < f.size() && f[src] != ';';) {
+    const size_t at = src;
+    const char ch = f[src++];
+    if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
+      // More whole digits than placeholders: they all go before the first one.
+      while (adjust > 0) {
+        emit(cur < count ? d.digits[cur++] : '0');
+        --digPos;
+        --adjust;
+      }
+    }
+    if (PerMilleAt(f, at)) {
+      out += kPerMille;
+      src = at + kPerMille.size();
+      continue;
+    }
+    switch (ch) {
+      case '#':
+      case '0': {
+        char c = 0;
+        if (adjust < 0) {
+          ++adjust;
+          c = digPos <= firstDigit ? '0' : 0;
+        } else {
+          c = cur < count ? d.digits[cur++] : digPos > lastDigit ? '0' : 0;
+        }
+        if (c) emit(c);
+        --digPos;
+        break;
+      }
+      case '.':
+        if (digPos != 0 || decimalWritten) break;
+        if (lastDigit < 0 || (decimalPos < digitCount && cur < count)) {
+          out += '.';
+          decimalWritten = true;
+        }
+        break;
+      case ',': break;
+      case '\'':
+      case '"':
+        while (src < f.size() && f[src] != ch) out += f[src++];
+        if (src < f.size()) ++src;
+        break;
+      case '\\':
+        if (src < f.size()) out += f[src++];
+        break;
+      case 'E':
+      case 'e': {
+        if (!scientific) {
+          // Only the first exponent of a section is one; later ones are text.
+          out += ch;
+          if (src < f.size() && (f[src] == '+' || f[src] == '-')) out += f[src++];
+          while (src < f.size() && f[src] == '0') out += f[src++];
+          break;
+        }
+        if (!ExponentFollows(f, src)) {
+          out += ch;
+          break;
+        }
+        const bool plus = f[src] == '+';
+        if (f[src] == '+' || f[src] == '-') ++src;
+        int minDigits = 0;
+        while (src < f.size() && f[src] == '0') {
+          ++minDigits;
+          ++src;
+        }
+        const int exponent = d.IsZero() ? 0 : d.exponent - decimalPos;
+        std::string digits = std::to_string(exponent < 0 ? -static_cast<int64_t>(exponent) : exponent);
+        while (static_cast<int>(digits.size()) < std::min(minDigits, 10)) digits.insert(digits.begin(), '0');
+        out += ch;
+        out += exponent < 0 ? "-" : plus ? "+" : "";
+        out += digits;
+        scientific = false;
+        break;
+      }
+      default: out += ch; break;
     }
   }
-}
-
-Pattern Analyse(std::string_view section) {
-  Pattern p;
-  bool seenPoint = false;
-  int firstZero = -1;
-  int lastZero = -1;
-  int pendingCommas = 0;
-  int scaleCommas = 0;
-  int percent = 0;
-  WalkSection(section, [&](std::string_view token, bool literal) {
-    if (literal) return;
-    if (token == kPerMille) {
-      percent += 3;
-      return;
-    }
-    const char c = token[0];
-    if (c == '0' || c == '#') {
-      if (!seenPoint) {
-        if (pendingCommas > 0) p.grouping = true;
-        pendingCommas = 0;
-        if (c == '0' && firstZero < 0) firstZero = p.intPlaceholders;
-        ++p.intPlaceholders;
-      } else {
-        if (c == '0') lastZero = p.fracPlaceholders;
-        ++p.fracPlaceholders;
-      }
-    } else if (c == ',') {
-      if (!seenPoint && p.intPlaceholders > 0) ++pendingCommas;
-    } else if (c == '.') {
-      if (!seenPoint) {
-        seenPoint = true;
-        scaleCommas = pendingCommas;
-        pendingCommas = 0;
-      }
-    } else if (c == '%') {
-      percent += 2;
-    }
-  });
-  if (!seenPoint) scaleCommas = pendingCommas;
-  p.minInt = firstZero >= 0 ? p.intPlaceholders - firstZero : 0;
-  p.minFrac = lastZero + 1;
-  p.scale = percent - 3 * scaleCommas;
-  return p;
-}
-
-// Formats with one section; `withSign` is false for a dedicated negative section.
-std::string FormatSection(Decimal d, std::string_view section, bool withSign, bool* roundedToZero) {
-  const Pattern p = Analyse(section);
-  if (!d.IsZero()) d.exponent += p.scale;
-  RoundToFraction(d, p.fracPlaceholders);
-  *roundedToZero = d.IsZero();
-
-  std::string whole = IntegerDigits(d);
-  while (static_cast<int>(whole.size()) < p.minInt) whole.insert(whole.begin(), '0');
-  std::string fraction = FractionDigits(d, p.fracPlaceholders);
-  while (static_cast<int>(fraction.size()) > p.minFrac && fraction.back() == '0') fraction.pop_back();
-
-  std::string out = (withSign && d.negative && !d.IsZero()) ? "-" : "";
-  const int wholeSize = static_cast<int>(whole.size());
-  auto emitWholeDigit = [&](int fromRight) {
-    out += whole[static_cast<size_t>(wholeSize - 1 - fromRight)];
-    if (p.grouping && fromRight > 0 && fromRight % 3 == 0) out += ',';
-  };
-  int intIndex = 0;
-  int fracIndex = 0;
-  bool seenPoint = false;
-  WalkSection(section, [&](std::string_view token, bool literal) {
-    if (literal) {
-      out += token;
-      return;
-    }
-    const char c = token[0];
-    if ((c == '0' || c == '#') && token.size() == 1) {
-      if (!seenPoint) {
-        const int fromRight = p.intPlaceholders - 1 - intIndex;
-        // Digits beyond the placeholders all go where the first one stands.
-        if (intIndex == 0)
-          for (int k = wholeSize - 1; k > fromRight; --k) emitWholeDigit(k);
-        if (fromRight < wholeSize) emitWholeDigit(fromRight);
-        ++intIndex;
-      } else {
-        if (fracIndex < static_cast<int>(fraction.size())) out += fraction[static_cast<size_t>(fracIndex)];
-        ++fracIndex;
-      }
-    } else if (c == '.' && token.size() == 1) {
-      if (!seenPoint) {
-        seenPoint = true;
-        if (p.intPlaceholders == 0)
-          for (int k = wholeSize - 1; k >= 0; --k) emitWholeDigit(k);
-        if (!fraction.empty()) out += '.';
-      }
-    } else if (c == ',' && token.size() == 1) {
-      // grouping and scaling only; never printed
-    } else {
-      out += token;
-    }
-  });
   return out;
 }
 
-std::string FormatCustom(const Number& n, std::string_view spec) {
-  const std::vector<std::string_view> sections = Sections(spec);
-  const Decimal d = n.ToDecimal();
-  const bool hasNegative = sections.size() >= 2 && !sections[1].empty();
-  const bool hasZero = sections.size() >= 3 && !sections[2].empty();
-  bool roundedToZero = false;
-  if (d.IsZero() && hasZero) return FormatSection(d, sections[2], false, &roundedToZero);
-  const bool useNegative = d.negative && hasNegative;
-  std::string out = FormatSection(d, useNegative ? sections[1] : sections[0], !useNegative, &roundedToZero);
-  if (roundedToZero && hasZero) out = FormatSection(Decimal{}, sections[2], false, &roundedToZero);
-  return out;
-}
-
-// Recognises "L" and "Ldd" (a letter with a precision); anything else is a custom pattern.
-bool ParseStandard(std::string_view spec, char& letter, int& precision, bool& valid) {
-  valid = true;
+// Recognises "L", "Ld" and "Ldd" (a letter with a precision of at most two digits); anything
+// else, "F100" included, is a custom pattern, as the runtime reads it.
+bool ParseStandard(std::string_view spec, char& letter, int& precision) {
   precision = -1;
   if (spec.empty()) {
     letter = 'G';
     return true;
   }
   const char c = spec[0];
-  if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) || spec.size() > 3) return false;
   for (size_t i = 1; i < spec.size(); ++i)
     if (spec[i] < '0' || spec[i] > '9') return false;
   letter = c;
   if (spec.size() > 1) {
-    if (spec.size() > 3) {
-      valid = false;
-      return true;
-    }
     precision = 0;
     std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
-    if (precision > kMaxPrecision) valid = false;
   }
   return true;
 }
@@ -507,9 +578,7 @@ bool FormatValue(const FormatArg::Value& value, std::string_view spec, std::stri
 
   char letter = 'G';
   int precision = -1;
-  bool valid = true;
-  const bool standard = ParseStandard(spec, letter, precision, valid);
-  if (standard && !valid) return false;
+  const bool standard = ParseStandard(spec, letter, precision);
   if (!n.Finite()) {
     out = std::isnan(n.real) ? "NaN" : (n.real < 0 ? "-Infinity" : "Infinity");
     return true;
@@ -519,16 +588,20 @@ bool FormatValue(const FormatArg::Value& value, std::string_view spec, std::stri
   return true;
 }
 
-size_t CodePoints(const std::string& s) {
+// The length the runtime counts: UTF-16 units, so a character beyond the basic plane (an
+// emoji, a rare kanji) counts twice.
+size_t Utf16Units(const std::string& s) {
   size_t count = 0;
-  for (const char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  for (const char c : s) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) count += byte >= 0xF0 ? 2 : 1;
+  }
   return count;
 }
 
 void Align(std::string& text, int alignment) {
   const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-  const size_t length = CodePoints(text);
+  const size_t length = Utf16Units(text);
   if (length >= width) return;
   const std::string pad(width - length, ' ');
   text = alignment < 0 ? text + pad : pad + text;

@@ -49,10 +49,12 @@ class FormatArg {
 };
 
 // The composite format of the game's texts and word tables: "{index[,alignment][:format]}",
-// "{{" and "}}" for braces, and the numeric formats D, E, F, G, N, P, R, X (with a precision)
-// plus custom patterns such as "00", "#,0", "0.0", "#,0.00" in the invariant culture, halves
-// rounded away from zero. Texts come from data, so a bad placeholder or a missing argument never
-// throws: it writes an error line and stays in the result as it was written.
+// "{{" and "}}" for braces, and the numeric formats C, D, E, F, G, N, P, R, X (with a precision
+// of up to two digits; a letter with more is a custom pattern) plus custom patterns such as "00",
+// "#,0", "0.0", "#,0.00", "0.0E+0", "0;(0);zero" in the invariant culture, halves rounded away
+// from zero. Alignment counts UTF-16 units, as the runtime the texts were written for does. Texts
+// come from data, so a bad placeholder or a missing argument never throws: it writes an error
+// line and stays in the result as it was written.
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 
 template <typename... Args>

@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 
@@ -72,7 +73,7 @@ int32_t GameData::GetMissionFailedCount(int32_t id, int32_t stage) const {
 }
 
 int32_t GameData::AddMissionFailedCount(int32_t id, int32_t stage) {
-  return ++missionFailedCountDictionary[MissionToKey(id, stage)];
+  return Saturating::Raise(missionFailedCountDictionary[MissionToKey(id, stage)]);
 }
 
 bool GameData::IsTodayFirstLogin() const {

@@ -1,12 +1,17 @@
 #include "data/GameDataManager.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "core/StringExtensions.h"
 #include "data/Const.h"
 #include "data/DataContractXml.h"
 #include "data/LocalCacheManager.h"
+#include "data/StorageException.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/StringCipher.h"
 #include "engine/platform/Application.h"
+#include "engine/storage/PrefsDatabase.h"
 
 namespace wobu {
 namespace {
@@ -35,11 +40,21 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   text = std::move(out);
 }
 
+// What this session may write, decided by the load.
+struct WriteGuard {
+  bool writeMain = true;
+  bool writeBackup = true;
+  std::string mainReason, backupReason;  // why a copy is left alone
+  bool inMemoryOnly = false;             // no copy could be read, one of them for want of access
+  bool noticeShown = false;              // the save-failed dialog has said so
+};
+
 struct State {
   std::optional<GameData> cache;
   std::shared_ptr<DataAnalyticsSink> sink = std::make_shared<DataAnalyticsLog>();
   std::unique_ptr<GameDataStore> store;
   GameDataManager::SaveFailedHandler saveFailed;
+  WriteGuard guard;
 };
 
 State& S() {
@@ -56,6 +71,23 @@ void LoadWarning(const std::vector<GameDataManager::LoadState>& states) {
   } catch (...) {
     Log::Error("DataLoadWarning could not be sent: " + GameDataManager::Describe(std::current_exception()));
   }
+}
+
+// The storage file was read but is not the storage JSON: damage in the file, not a file that
+// could not be read.
+bool IsFormatError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const StorageException& e) {
+    return e.kind() != StorageException::Kind::Io;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::exception_ptr Unwritten(const std::string& copy, const std::string& reason) {
+  return std::make_exception_ptr(GameDataUnreadableError(
+      "The " + copy + " was not written over: it could not be read when the game started (" + reason + ")"));
 }
 
 }  // namespace
@@ -136,6 +168,9 @@ std::string GameDataManager::GameDataToString(wobu::GameData& record) {
 }
 
 std::string GameDataManager::StoredTextToXml(const std::string& text) {
+  if (text.size() > MaxStoredTextSize) {
+    throw GameDataFormatError("the record's text is " + std::to_string(text.size()) + " bytes, more than a record can be");
+  }
   std::optional<std::string> xml = StringCipher::Decrypt(text);
   if (!xml) throw GameDataFormatError("the record's text does not decipher (damaged, or another key)");
   for (const auto& r : kReplacements) ReplaceAll(*xml, r.shortName, r.longName);
@@ -146,54 +181,112 @@ wobu::GameData GameDataManager::StringToGameData(const std::string& text) {
   return XmlToGameData(StoredTextToXml(text));
 }
 
+bool GameDataManager::IsUnreadable(const std::exception_ptr& error) {
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const PlayerPrefsException&) {
+    // The key-value store could not be opened at all (a damaged one is set aside and begun anew).
+    return true;
+  } catch (const StorageException& e) {
+    if (e.kind() != StorageException::Kind::Io) return false;
+    // Too large, or a folder, FIFO or device where the file belongs: what is there is no record.
+    switch (e.code().value()) {
+      case EFBIG:
+      case EINVAL:
+      case EISDIR: return false;
+      default: return true;
+    }
+  } catch (const std::system_error& e) {
+    const int code = e.code().value();
+    return code == EACCES || code == EPERM || code == EIO;
+  } catch (...) {
+    return false;
+  }
+}
+
 wobu::GameData GameDataManager::LoadGameData() {
   GameDataStore& store = Store();
+  WriteGuard& guard = S().guard;
+  guard = WriteGuard{};
 
   LoadState mainState = LoadState::NoFile;
   std::optional<wobu::GameData> mainRecord;
+  std::exception_ptr mainError;
   bool mainExists = false;
   try {
     mainExists = store.ExistsMain();
   } catch (...) {
-    mainState = LoadState::ExistsClashed;
-    Log::Warning("The progress file cannot be read: " + Describe(std::current_exception()));
+    mainError = std::current_exception();
+    // A file that reads but is not the storage JSON is damage, like a record that does not
+    // decipher; a file that cannot be read at all is a clash.
+    mainState = IsFormatError(mainError) ? LoadState::DeserializeFailed : LoadState::ExistsClashed;
+    Log::Warning("The progress file cannot be read: " + Describe(mainError));
   }
   if (mainExists) {
     try {
       mainRecord = StringToGameData(store.LoadMain());
       mainState = LoadState::Succeeded;
     } catch (...) {
+      mainError = std::current_exception();
       mainState = LoadState::DeserializeFailed;
-      Log::Warning("The saved progress cannot be read: " + Describe(std::current_exception()));
+      Log::Warning("The saved progress cannot be read: " + Describe(mainError));
     }
   }
+  const bool mainUnreadable = IsUnreadable(mainError);
+  // Damage is kept for support when the main copy is next written.
+  if (mainError && !mainUnreadable) store.SetMainAside();
 
   LoadState backupState = LoadState::NoFile;
   std::optional<wobu::GameData> backupRecord;
+  std::exception_ptr backupError;
   bool backupExists = false;
   try {
     backupExists = store.ExistsBackup();
   } catch (...) {
+    backupError = std::current_exception();
     backupState = LoadState::ExistsClashed;
-    Log::Warning("The progress backup cannot be read: " + Describe(std::current_exception()));
+    Log::Warning("The progress backup cannot be read: " + Describe(backupError));
   }
   if (backupExists) {
     try {
       backupRecord = StringToGameData(store.LoadBackup());
       backupState = LoadState::Succeeded;
     } catch (...) {
+      backupError = std::current_exception();
       backupState = LoadState::DeserializeFailed;
-      Log::Warning("The progress backup cannot be read: " + Describe(std::current_exception()));
+      Log::Warning("The progress backup cannot be read: " + Describe(backupError));
     }
   }
+  const bool backupUnreadable = IsUnreadable(backupError);
   if (backupState == LoadState::Succeeded && mainState != LoadState::Succeeded) LoadWarning({mainState});
   if (mainState != LoadState::Succeeded && backupState != LoadState::NoFile) LoadWarning({mainState, backupState});
+
+  // A copy that could not be read is left as it is, whatever this session does.
+  if (mainUnreadable) {
+    guard.writeMain = false;
+    guard.mainReason = Describe(mainError);
+  }
+  if (backupUnreadable) {
+    guard.writeBackup = false;
+    guard.backupReason = Describe(backupError);
+  }
   if (backupState != LoadState::Succeeded) {
     backupRecord = CreateData();
-    // Nothing usable was found although something was there: say so, as the next save
-    // replaces what could not be read.
-    if (mainState != LoadState::Succeeded && mainState != LoadState::NoFile)
+    if (mainState != LoadState::Succeeded && (mainUnreadable || backupUnreadable)) {
+      // The real record may read again later; a new one must never win over it by its play
+      // count, so this one is written nowhere.
+      guard.inMemoryOnly = true;
+      guard.writeMain = guard.writeBackup = false;
+      if (guard.mainReason.empty()) guard.mainReason = guard.backupReason;
+      if (guard.backupReason.empty()) guard.backupReason = guard.mainReason;
+      Log::Error("The saved progress cannot be read; this session plays on a new record kept in memory only, and "
+                 "nothing is written over the saved copies.");
+    } else if (mainState != LoadState::Succeeded && mainState != LoadState::NoFile) {
+      // Nothing usable was found although something was there: say so, as the next save
+      // replaces what could not be read (kept aside as .broken).
       Log::Error("No copy of the saved progress could be read; starting with a new record.");
+    }
   }
 
   wobu::GameData record = [&] {
@@ -221,6 +314,11 @@ wobu::GameData GameDataManager::LoadGameData() {
   return record;
 }
 
+bool GameDataManager::IsInMemoryOnly() {
+  GameData();
+  return S().guard.inMemoryOnly;
+}
+
 void GameDataManager::SaveGameData() {
   std::string text;
   std::exception_ptr exceptionMain, exceptionBackup;
@@ -230,30 +328,38 @@ void GameDataManager::SaveGameData() {
     // Nothing can be written without the text; both copies count as failed.
     exceptionMain = exceptionBackup = std::current_exception();
   }
+  WriteGuard& guard = S().guard;
+  // One copy: written unless the load left it alone; the error of either is held.
+  auto write = [&](bool allowed, const char* copy, const std::string& reason, void (GameDataStore::*save)(const std::string&)) {
+    if (!allowed) return Unwritten(copy, reason);
+    try {
+      (Store().*save)(text);
+      return std::exception_ptr();
+    } catch (...) {
+      return std::current_exception();
+    }
+  };
   if (!exceptionMain) {
-    try {
-      Store().SaveMain(text);
-    } catch (...) {
-      exceptionMain = std::current_exception();
-    }
-    try {
-      Store().SaveBackup(text);
-    } catch (...) {
-      exceptionBackup = std::current_exception();
-    }
+    exceptionMain = write(guard.writeMain, "progress file", guard.mainReason, &GameDataStore::SaveMain);
+    exceptionBackup = write(guard.writeBackup, "progress backup", guard.backupReason, &GameDataStore::SaveBackup);
   }
   if (!exceptionMain && !exceptionBackup) return;
   const SaveState state = exceptionMain && exceptionBackup ? SaveState::MainAndBackupFailed
                           : exceptionMain                  ? SaveState::MainFailed
                                                            : SaveState::BackupFailed;
-  if (exceptionMain) Log::Error("Saving the progress file failed: " + Describe(exceptionMain));
-  if (exceptionBackup) Log::Error("Saving the progress backup failed: " + Describe(exceptionBackup));
+  // A session kept in memory says why once, not at every save.
+  const bool toldAlready = guard.inMemoryOnly && guard.noticeShown;
+  if (!toldAlready) {
+    if (exceptionMain) Log::Error("Saving the progress file failed: " + Describe(exceptionMain));
+    if (exceptionBackup) Log::Error("Saving the progress backup failed: " + Describe(exceptionBackup));
+  }
   try {
     AnalyticsSink().DataSaveWarning(SavePosition, wobu::ToString(state));
   } catch (...) {
     Log::Error("DataSaveWarning could not be sent: " + Describe(std::current_exception()));
   }
-  if (state != SaveState::MainAndBackupFailed) return;
+  if (state != SaveState::MainAndBackupFailed || toldAlready) return;
+  if (guard.inMemoryOnly) guard.noticeShown = true;
   if (S().saveFailed) {
     try {
       S().saveFailed(exceptionMain, exceptionBackup);
@@ -285,7 +391,10 @@ GameDataStore& GameDataManager::Store() {
   return *S().store;
 }
 
-void GameDataManager::Reset() { S().cache.reset(); }
+void GameDataManager::Reset() {
+  S().cache.reset();
+  S().guard = WriteGuard{};
+}
 
 std::string GameDataManager::Describe(const std::exception_ptr& error) {
   if (!error) return "no error";

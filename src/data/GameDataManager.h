@@ -21,12 +21,26 @@ class GameDataFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A copy of the record was left unwritten on purpose: it exists but could not be read this session
+// (no permission, an I/O error), so nothing may be written over it.
+class GameDataUnreadableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Outcome of a save that went wrong.
 enum class SaveState : int32_t { MainFailed = 0, BackupFailed = 1, MainAndBackupFailed = 2 };
 std::string ToString(SaveState state);
 
 // Owns the one shared progress record: loads it at first use from the main copy or the
 // backup, and saves it to both. Main thread only.
+//
+// A copy that is there but cannot be read for permission or an I/O error is not damage: it is
+// never written over in this session. When no copy could be read and one of them was unreadable
+// this way, the session plays on a new record kept in memory only (the save-failed dialog says
+// so once), so a record started that way never replaces the real one once it reads again. A copy
+// that reads but is damaged (a text that does not decipher, a file that is not the storage JSON)
+// is kept aside as ".broken" when the main copy is next written.
 class GameDataManager {
  public:
   // Outcome of loading one copy.
@@ -45,8 +59,13 @@ class GameDataManager {
   // Whether a main or a backup copy exists (an unreadable main file counts as absent).
   static bool ExistsGameData();
   // Writes the shared record to both copies. Never throws; failures are reported by
-  // "DataSaveWarning" and, when both copies fail, the save-failed hook.
+  // "DataSaveWarning" and, when both copies fail, the save-failed hook (once only for a session
+  // kept in memory because its copies could not be read).
   static void SaveGameData();
+  // Whether this session's record is kept in memory only (see above).
+  static bool IsInMemoryOnly();
+  // A stored text longer than this is refused (it could not be written to the main copy).
+  static constexpr std::size_t MaxStoredTextSize = 48u * 1024u * 1024u;
   // A new record with the application's version.
   static wobu::GameData CreateData();
 
@@ -88,6 +107,7 @@ class GameDataManager {
  private:
   static wobu::GameData LoadGameData();
   static std::optional<wobu::GameData>& Cache();
+  static bool IsUnreadable(const std::exception_ptr& error);
 };
 
 }  // namespace wobu

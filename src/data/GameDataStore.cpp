@@ -15,6 +15,7 @@ class KemriGameDataStore final : public GameDataStore {
   bool ExistsBackup() override { return KemriStorageManager::ExistsBackup(kFile, Const::GameDataTag); }
   std::string LoadBackup() override { return KemriStorageManager::LoadBackup(kFile, Const::GameDataTag); }
   void SaveBackup(const std::string& text) override { KemriStorageManager::SaveBackup(kFile, Const::GameDataTag, text); }
+  void SetMainAside() override { KemriStorageManager::SetAside(kFile); }
 
  private:
   static constexpr KemriStorageFilename kFile = KemriStorageFilename::Main_Data;

@@ -17,6 +17,8 @@ class GameDataStore {
   virtual std::string LoadBackup() = 0;
   // Written and flushed at once.
   virtual void SaveBackup(const std::string& text) = 0;
+  // The main copy was read but is damaged: keep it aside (".broken") when it is next written.
+  virtual void SetMainAside() = 0;
 
   // The game's own: KemriStorageManager with file Main_Data and tag "GameData".
   static std::unique_ptr<GameDataStore> CreateKemri();

@@ -114,6 +114,12 @@ CachedFile& GetFile(KemriStorageFilename file) {
 
 void WriteText(KemriStorageFilename file, const std::string& text) {
   const std::string path = KemriStorageManager::FilePath(file);
+  if (text.size() > KemriStorageManager::MaxFileSize) {
+    // It would be refused when read back.
+    throw StorageException(StorageException::Kind::Io, std::make_error_code(std::errc::file_too_large),
+                           "Saving " + KemriStorageManager::FileName(file) + KemriStorageManager::FileExtension +
+                               " refused: " + std::to_string(text.size()) + " bytes is more than the game reads");
+  }
   try {
     Fs().CreateDirectories(Paths::DataDir());
     Fs().ReplaceAtomically(path, text);
@@ -297,6 +303,14 @@ void KemriStorageManager::Reset() {
   S().dir.clear();
 }
 
+void KemriStorageManager::SetAside(KemriStorageFilename file) {
+  try {
+    GetFile(file).setAside = true;
+  } catch (const StorageException&) {
+    // An unreadable file is set aside already.
+  }
+}
+
 std::vector<DataSet> KemriStorageManager::Entries(KemriStorageFilename file) { return GetFile(file).entries; }
 
 void KemriStorageManager::SaveBackup(KemriStorageFilename file, const std::string& tag, const std::string& value) {
@@ -305,7 +319,9 @@ void KemriStorageManager::SaveBackup(KemriStorageFilename file, const std::strin
 }
 
 bool KemriStorageManager::ExistsBackup(KemriStorageFilename file, const std::string& tag) {
-  return PlayerPrefs::HasKey(BackupKey(file, tag));
+  if (PlayerPrefs::HasKey(BackupKey(file, tag))) return true;
+  PrefsDatabase::Instance().RequireReadable();
+  return false;
 }
 
 std::string KemriStorageManager::LoadBackup(KemriStorageFilename file, const std::string& tag) {

@@ -42,7 +42,8 @@ class KemriStorageManager {
  public:
   static constexpr const char* FileExtension = ".kemri";
   static constexpr const char* BackupKeyFormat = "{0}?tag={1}";
-  // A storage file larger than this is refused as unreadable instead of read into memory.
+  // A storage file larger than this is refused as unreadable instead of read into memory, and
+  // is never written.
   static constexpr std::size_t MaxFileSize = 64u * 1024u * 1024u;
 
   template <typename T>
@@ -90,10 +91,15 @@ class KemriStorageManager {
   static void Remove(KemriStorageFilename file, const std::string& tag);
   // Empties the cache: every file is read again at its next use.
   static void Reset();
+  // The file was read but what it holds is damaged: it is moved aside to "<name>.kemri.broken"
+  // before it is next written, as an unreadable file is.
+  static void SetAside(KemriStorageFilename file);
 
   // Stores the text under the backup key and commits the key-value store at once; its errors
   // (PlayerPrefsException) propagate.
   static void SaveBackup(KemriStorageFilename file, const std::string& tag, const std::string& value);
+  // PlayerPrefsException when the key-value store cannot be read at all (so an unreadable store
+  // is not taken for one without the backup).
   static bool ExistsBackup(KemriStorageFilename file, const std::string& tag);
   // StorageException when the key is absent or does not hold text.
   static std::string LoadBackup(KemriStorageFilename file, const std::string& tag);

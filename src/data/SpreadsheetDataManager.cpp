@@ -1,22 +1,20 @@
 #include "data/SpreadsheetDataManager.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/crypto/StringCipher.h"
+#include "engine/files/SafeFile.h"
 #include "engine/platform/Paths.h"
 
 namespace wobu {
 namespace {
 
 std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TableResourceError("cannot open " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw TableResourceError("cannot read " + path);
-  return text.str();
+  try {
+    return SafeFile::ReadAll(path, SafeFile::MaxAssetSize);
+  } catch (const std::system_error& e) {
+    throw TableResourceError(std::string("cannot read ") + e.what());
+  }
 }
 
 }  // namespace

@@ -26,10 +26,16 @@ class StorageFileSystem {
   // False only when the path is certainly absent; an unreadable folder answers true so the
   // read that follows reports the real error.
   virtual bool Exists(const std::string& path) = 0;
-  // The whole file; EFBIG when it is larger than maxBytes.
+  // The whole file, opened without blocking; only a regular file (EINVAL for a FIFO or device,
+  // EISDIR for a folder), EFBIG when it is larger than maxBytes.
   virtual std::string ReadAll(const std::string& path, std::size_t maxBytes) = 0;
-  // Creates or truncates.
-  virtual std::unique_ptr<WritableFile> OpenForWrite(const std::string& path) = 0;
+  struct TemporaryFile {
+    std::unique_ptr<WritableFile> file;
+    std::string path;
+  };
+  // A new file beside `path` with a unique name, created exclusively and never through a link
+  // (temporaries a killed writer left behind are removed first).
+  virtual TemporaryFile CreateTemporary(const std::string& path) = 0;
   virtual void Rename(const std::string& from, const std::string& to) = 0;
   // Nothing when the file is absent.
   virtual void Remove(const std::string& path) = 0;
@@ -42,9 +48,6 @@ class StorageFileSystem {
   // old file is untouched. (A failure of the last folder flush leaves the new file in place,
   // but is still reported, since its durability is not assured.)
   void ReplaceAtomically(const std::string& path, std::string_view bytes);
-
-  // Name of the temporary file ReplaceAtomically writes beside `path`.
-  static std::string TemporaryPathFor(const std::string& path);
 
   // The real file system (POSIX calls).
   static std::shared_ptr<StorageFileSystem> Posix();

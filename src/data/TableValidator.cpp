@@ -1,12 +1,11 @@
 #include "data/TableValidator.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "data/Const.h"
 #include "data/GameReferences.h"
@@ -18,6 +17,7 @@
 #include "data/tables/RecordJson.h"
 #include "data/tables/SpawnData.h"
 #include "data/tables/SpawnSetData.h"
+#include "engine/files/SafeFile.h"
 
 namespace wobu {
 namespace {
@@ -57,15 +57,16 @@ class Checker {
 
   std::optional<nlohmann::json> ReadJson(const std::string& table, bool required) {
     const std::filesystem::path path = std::filesystem::path(dir_) / (table + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      if (required) Error(table + ": missing (" + path.string() + ")");
+    std::string text;
+    try {
+      text = SafeFile::ReadAll(path.string(), SafeFile::MaxAssetSize);
+    } catch (const std::system_error& e) {
+      if (e.code().value() != ENOENT) Error(table + ": cannot be read: " + e.what());
+      else if (required) Error(table + ": missing (" + path.string() + ")");
       return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-      return nlohmann::json::parse(text.str());
+      return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
       Error(table + ": not JSON: " + e.what());
       return std::nullopt;

@@ -1,4 +1,5 @@
 #include "services/HuvrenUtils.h"
+#include "core/Saturating.h"
 
 #include <cmath>
 #include <cstdio>
@@ -57,7 +58,7 @@ bool HuvrenUtils::OnlineParametersBoolByHuvrenSDK(const HuvrenOnlineParam& param
 }
 
 void HuvrenUtils::RegisterLaunch() {
-  const int count = EncryptedKeyValueStore::GetInt(LaunchCountKey, 0) + 1;
+  const int count = Saturating::Add(EncryptedKeyValueStore::GetInt(LaunchCountKey, 0), 1);
   EncryptedKeyValueStore::SetInt(LaunchCountKey, count);
   if (!EncryptedKeyValueStore::HasKey(FirstLaunchTimeKey)) {
     EncryptedKeyValueStore::SetString(FirstLaunchTimeKey, std::to_string(DateTime::UtcNow().Ticks()));
@@ -119,7 +120,7 @@ void HuvrenUtils::ShowPopView(std::function<void()> onClosed, int, const std::st
 }
 
 void HuvrenUtils::AddReviewLog() {
-  SetInt(ReviewLogKey, GetInt(ReviewLogKey, 0) + 1);
+  SetInt(ReviewLogKey, Saturating::Add(GetInt(ReviewLogKey, 0), 1));
 }
 
 void HuvrenUtils::OpenReviewURL() { UrlOpener::Open(Links::ReviewUrl()); }

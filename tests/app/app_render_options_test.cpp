@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "support/ParseArgs.h"
 #include "support/TempDir.h"
@@ -73,6 +74,25 @@ TEST(AppRenderOptionsTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   o.dataDir = dir.str();
   o.screenshot = dir.File("taken");
   EXPECT_EQ(App(o).Run(), 1);
+}
+
+// --screenshot once replaced a device node with a PNG and made missing folders: it writes only a
+// regular file or a new one in an existing folder, and says why not before the run.
+TEST(AppRenderOptionsTest, AScreenshotIsRefusedOverADeviceAndInAMissingFolder) {
+  test::TempDir dir;
+  for (const std::string& target : {std::string("/dev/null"), dir.File("missing/shot.png")}) {
+    SCOPED_TRACE(target);
+    AppOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.dataDir = dir.str();
+    o.screenshot = target;
+    LogCapture log;
+    EXPECT_EQ(App(o).Run(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "No screenshot can be written"), 1);
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
 }
 
 }  // namespace

@@ -149,6 +149,47 @@ TEST(StringFormatTest, AlignmentPadsByCharacters) {
   });
 }
 
+// Cases the formatter once got wrong, each as the runtime the texts were written for formats it
+// in the invariant culture.
+TEST(StringFormatTest, ExponentsCurrencyZeroSectionsLongPrecisionsAndWideCharacters) {
+  ExpectCases({
+      // A custom pattern with an exponent formats it instead of printing it as text.
+      {"{0:0.0E+0}", 12345, "1.2E+4"},
+      {"{0:0.0E+0}", -12345.0, "-1.2E+4"},
+      {"{0:0.00e-00}", 12345.0, "1.23e04"},
+      {"{0:0.0E+00}", 0.00012, "1.2E-04"},
+      {"{0:0.0E0}", 0.00012, "1.2E-4"},
+      {"{0:0.0E+0}", 0, "0.0E+0"},
+      {"{0:##0E+0}", 1234, "123E+1"},
+      {"{0:0.###E+000}", 1234.5678, "1.235E+003"},
+      {"{0:00.00e-0}", 0.00123, "12.30e-4"},
+      {"{0:0E}", 5, "5E"},
+      {"{0:0.0E+0 'E+0'}", 150, "1.5E+2 E+0"},
+      {"{0:0.0‰}", 0.0125, "12.5‰"},
+      // Currency: the invariant sign, grouping, two decimals, negatives in brackets.
+      {"{0:C}", 1234.5, "¤1,234.50"},
+      {"{0:C}", -1234.5, "(¤1,234.50)"},
+      {"{0:C0}", 1234.567, "¤1,235"},
+      {"{0:c1}", 5, "¤5.0"},
+      {"{0:C}", -0.001, "¤0.00"},
+      // A negative value that rounds to zero leaves its section for the zero one, else the first.
+      {"{0:0;(0)}", -0.4, "0"},
+      {"{0:0.0;(0.0)}", -0.04, "0.0"},
+      {"{0:0.0;(0.0)}", -0.4, "(0.4)"},
+      {"{0:0.0;(0.0);zero}", -0.04, "zero"},
+      {"{0:0;(0)}", -1, "(1)"},
+      // A letter with more than two digits is a custom pattern.
+      {"{0:F100}", 5, "F105"},
+      {"{0:D100}", 7, "D107"},
+      {"{0:N999}", 1234, "N999"},
+      {"{0:X100}", 5, "X105"},
+      // Widths count UTF-16 units: a character beyond the basic plane counts twice.
+      {"[{0,4}]", "\xF0\x9F\x98\x80", "[  \xF0\x9F\x98\x80]"},
+      {"[{0,-3}]", "\xF0\xA0\x80\x8B", "[\xF0\xA0\x80\x8B ]"},
+      {"[{0,3}]", "秒", "[  秒]"},
+  });
+}
+
 TEST(StringFormatTest, BracesAndSeveralArguments) {
   EXPECT_EQ(Format("{{0}}", 5), "{0}");
   EXPECT_EQ(Format("{{{0}}}", 5), "{5}");
@@ -181,7 +222,6 @@ TEST(StringFormatTest, MalformedFormatsAndMissingArgumentsAreLoggedAndKept) {
       {"{1}", "{1}", "no argument"},
       {"{0} and {2}", "5 and {2}", "no argument"},
       {"{0:Q3}", "{0:Q3}", "does not apply"},
-      {"{0:N999}", "{0:N999}", "does not apply"},
       {"{0:D2 and {0}", "{0:D2 and 5", "'{' inside"},
   };
   for (const Bad& b : cases) {

@@ -72,6 +72,7 @@ struct MemoryStore : GameDataStore {
     bool failExistsMain = false, failLoadMain = false, failSaveMain = false;
     bool failExistsBackup = false, failLoadBackup = false, failSaveBackup = false;
     int mainSaves = 0, backupSaves = 0;
+    int mainSetAside = 0;
   };
   std::shared_ptr<Shared> s = std::make_shared<Shared>();
 
@@ -104,6 +105,7 @@ struct MemoryStore : GameDataStore {
     s->backup = text;
     ++s->backupSaves;
   }
+  void SetMainAside() override { ++s->mainSetAside; }
 };
 
 inline std::shared_ptr<AvatarData> Row(int32_t id, AvatarCategory category,

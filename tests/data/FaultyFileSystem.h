@@ -58,7 +58,7 @@ class FaultyFileSystem : public StorageFileSystem {
     Check(FsOp::Read, path);
     return real_->ReadAll(path, maxBytes);
   }
-  std::unique_ptr<WritableFile> OpenForWrite(const std::string& path) override;
+  TemporaryFile CreateTemporary(const std::string& path) override;
   void Rename(const std::string& from, const std::string& to) override {
     Check(FsOp::Rename, from);
     real_->Rename(from, to);
@@ -101,9 +101,11 @@ class FaultyFileSystem : public StorageFileSystem {
   std::map<FsOp, int> calls_;
 };
 
-inline std::unique_ptr<WritableFile> FaultyFileSystem::OpenForWrite(const std::string& path) {
+inline StorageFileSystem::TemporaryFile FaultyFileSystem::CreateTemporary(const std::string& path) {
   Check(FsOp::Open, path);
-  return std::make_unique<File>(*this, real_->OpenForWrite(path), path);
+  TemporaryFile tmp = real_->CreateTemporary(path);
+  tmp.file = std::make_unique<File>(*this, std::move(tmp.file), tmp.path);
+  return tmp;
 }
 
 }  // namespace wobu::test

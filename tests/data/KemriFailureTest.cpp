@@ -57,7 +57,7 @@ TEST_F(KemriTest, EachWriteStepFailingLeavesThePreviousFileAndReportsTheError) {
           EXPECT_EQ(K::IsDiskFullCode(e.code()), error == ENOSPC);
         }
         EXPECT_EQ(K::Load<std::string>(Main, "GameData"), "new") << "the cache holds the new value";
-        EXPECT_FALSE(caseDir.Exists(FileOf(Main) + ".tmp"));
+        EXPECT_EQ(caseDir.TemporariesOf(FileOf(Main)), 0);
 
         const bool secondFails = forever;
         try {

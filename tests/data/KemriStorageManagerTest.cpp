@@ -42,7 +42,7 @@ TEST_F(KemriTest, FirstSaveCreatesTheFileAndLaterSavesReplaceInPlace) {
   EXPECT_EQ(entries[0].tag, "EnabledSE");
   EXPECT_EQ(entries[1].tag, "VolumeBGM");
   EXPECT_EQ(entries[2].tag, "LanguageDataType");
-  EXPECT_FALSE(dir.Exists(FileOf(Settings) + ".tmp")) << "no temporary file is left behind";
+  EXPECT_EQ(dir.TemporariesOf(FileOf(Settings)), 0) << "no temporary file is left behind";
 }
 
 TEST_F(KemriTest, EachValueTypeIsWrappedAndReadBack) {

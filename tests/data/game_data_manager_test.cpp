@@ -3,6 +3,9 @@
 #include "DataTestSupport.h"
 #include "data/GameDataManager.h"
 #include "data/LocalCacheManager.h"
+#include "data/SaveFailureCause.h"
+#include "data/StorageException.h"
+#include "engine/storage/PrefsDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/harness/Harness.h"
 #include "engine/platform/Application.h"
@@ -243,6 +246,49 @@ TEST_F(GameDataManagerTest, ExistsGameData) {
     copies->failExistsMain = c.failMain;
     copies->failExistsBackup = c.failBackup;
     EXPECT_EQ(GameDataManager::ExistsGameData(), c.expected);
+  }
+}
+
+// The save-failed dialog names what went wrong instead of always blaming the free space.
+TEST(SaveFailureCauseTest, NamesTheCauseFromTheErrorsOfTheCopies) {
+  auto io = [](int code) {
+    return std::make_exception_ptr(
+        StorageException(StorageException::Kind::Io, std::error_code(code, std::generic_category()), "x"));
+  };
+  auto prefs = [](int code) {
+    return std::make_exception_ptr(PlayerPrefsException(std::error_code(code, std::generic_category()), "x"));
+  };
+  const auto unread = std::make_exception_ptr(GameDataUnreadableError("x"));
+  const auto other = std::make_exception_ptr(std::runtime_error("x"));
+  struct Case {
+    std::exception_ptr main, backup;
+    SaveFailureCause expected;
+  };
+  const Case cases[] = {
+      {io(ENOSPC), prefs(ENOSPC), SaveFailureCause::DiskFull},
+      {io(EDQUOT), nullptr, SaveFailureCause::DiskFull},
+      {io(EROFS), prefs(EROFS), SaveFailureCause::ReadOnly},
+      {io(EACCES), prefs(EACCES), SaveFailureCause::NoPermission},
+      {io(ENOENT), prefs(ENOENT), SaveFailureCause::FolderMissing},
+      {io(EIO), prefs(EIO), SaveFailureCause::Other},
+      {other, prefs(EROFS), SaveFailureCause::ReadOnly},
+      {unread, unread, SaveFailureCause::UnreadableCopy},
+      {unread, prefs(ENOSPC), SaveFailureCause::DiskFull},
+      {other, unread, SaveFailureCause::UnreadableCopy},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SaveFailureCauseOf(c.main, c.backup), c.expected) << ToString(c.expected);
+  }
+}
+
+TEST_F(GameDataManagerTest, DamagedMainCopiesAreSetAsideForTheNextSave) {
+  for (const char* what : {"bad", "good"}) {
+    SCOPED_TRACE(what);
+    SetUp();
+    copies->main = std::string(what) == "bad" ? "not a record" : RecordText(3);
+    copies->backup = RecordText(3);
+    GameDataManager::GameData();
+    EXPECT_EQ(copies->mainSetAside, std::string(what) == "bad" ? 1 : 0);
   }
 }
 

@@ -1,5 +1,6 @@
 // wobu-data as support staff run it: tables enciphered and read back, saves shown and restored.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "engine/platform/notifications/DesktopNotificationPlatform.h"
 #include "engine/crypto/StringCipher.h"
 #include "engine/harness/Harness.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "support/ScopedDataDir.h"
 
@@ -34,7 +36,8 @@ std::string Quote(const std::string& s) {
 
 // Arguments are quoted one by one; the paths are the test's own temporary folders.
 ToolRun Tool(const std::vector<std::string>& args) {
-  std::string command = Quote(WOBU_DATA_TOOL);
+  // A tool that hangs (on a FIFO, say) fails the test instead of stopping it.
+  std::string command = "timeout 60 " + Quote(WOBU_DATA_TOOL);
   for (const auto& a : args) command += " " + Quote(a);
   command += " 2>&1";
   ToolRun run{-1, ""};
@@ -168,6 +171,113 @@ TEST_F(ToolTest, DumpSaysWhyItCannot) {
   const ToolRun bad = Tool({"save", "dump", "--data-dir", empty.str()});
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.out.find("does not decipher"), std::string::npos) << bad.out;
+}
+
+// Support staff paste texts with a trailing newline, or wrapped as mail wraps them.
+TEST_F(ToolTest, DecipherTakesTextWithLineBreaks) {
+  const std::string text = StringCipher::Encrypt("plain words");
+  std::string wrapped;
+  for (size_t i = 0; i < text.size(); i += 76) wrapped += text.substr(i, 76) + "\r\n";
+  for (const std::string& form : {text + "\n", wrapped, "  " + text + " \t\n"}) {
+    files.Write("pasted", form);
+    const ToolRun run = Tool({"decipher", (files.path() / "pasted").string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "plain words");
+  }
+}
+
+// A record only as the game could have saved it: no negative counts, ids and dates in their
+// ranges, no larger than the game reads back. Anything else is refused before anything is written.
+TEST_F(ToolTest, RestoreRefusesValuesTheGameNeverSaves) {
+  test::ScopedDataDir player;
+  std::string xml;
+  {
+    Harness h;
+    GameDataManager::GameData();
+    xml = GameDataManager::GameDataToXml(GameDataManager::GameData());
+    GameDataManager::Reset();
+  }
+  auto with = [&](const std::string& field, const std::string& value) {
+    std::string out = xml;
+    const std::string open = "<" + field + ">";
+    const auto at = out.find(open);
+    const auto end = out.find("</" + field + ">", at);
+    return out.replace(at + open.size(), end - at - open.size(), value);
+  };
+  struct Case {
+    std::string xml;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {with("playCount", "-1"), "playCount = -1"},
+      {with("point", "-2147483648"), "point = -2147483648"},
+      {with("totalScore", "-5"), "totalScore = -5"},
+      {with("avatarId", "1001"), "avatarId = 1001"},
+      {with("petId", "7"), "petId = 7"},
+      {with("lastPlayTime", "-1"), "lastPlayTime = -1 (not a date)"},
+      {with("lastPlayedVersion", std::string(40 * 1024 * 1024, 'v')), "larger than the game reads"},
+  };
+  test::TempDir target;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    files.Write("bad.xml", c.xml);
+    const ToolRun run = Tool({"save", "restore", (files.path() / "bad.xml").string(), "--data-dir", target.str()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out.substr(0, 400);
+    EXPECT_NE(run.out.find("nothing written"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(target.path()));
+  }
+  // Maximal counts are the game's own (they stop there): taken.
+  files.Write("max.xml", with("playCount", "2147483647"));
+  EXPECT_EQ(Tool({"save", "restore", (files.path() / "max.xml").string(), "--data-dir", target.str()}).status, 0);
+}
+
+// While a game holds the data folder, a restore would be overwritten by its next save: refused.
+TEST_F(ToolTest, RestoreRefusesAFolderTheGameHolds) {
+  test::ScopedDataDir player;
+  std::string xml;
+  {
+    Harness h;
+    xml = GameDataManager::GameDataToXml(GameDataManager::GameData());
+    GameDataManager::Reset();
+  }
+  files.Write("record.xml", xml);
+  test::TempDir target;
+  DataDirLock game;
+  ASSERT_EQ(game.Acquire(target.str()), DataDirLock::Result::Acquired);
+  const ToolRun held = Tool({"save", "restore", (files.path() / "record.xml").string(), "--data-dir", target.str()});
+  EXPECT_EQ(held.status, 1);
+  EXPECT_NE(held.out.find("the game is running"), std::string::npos) << held.out;
+  EXPECT_FALSE(std::filesystem::exists(target.path() / "Main_Data.kemri"));
+  EXPECT_EQ(Tool({"save", "dump", "--data-dir", target.str()}).status, 1) << "reading needs no lock";
+  const ToolRun setting = Tool({"notifications", "set", "off", "--data-dir", target.str()});
+  EXPECT_EQ(setting.status, 1);
+  EXPECT_NE(setting.out.find("the game is running"), std::string::npos) << setting.out;
+  EXPECT_FALSE(std::filesystem::exists(target.path() / "Settings_Data.kemri"));
+  game.Release();
+  EXPECT_EQ(Tool({"save", "restore", (files.path() / "record.xml").string(), "--data-dir", target.str()}).status, 0);
+}
+
+// A FIFO where a file belongs once hung the tool forever; it is reported instead.
+TEST_F(ToolTest, FifosInTheDataFolderAreReportedNotWaitedOn) {
+  for (const std::string name : {"Main_Data.kemri", "PlayerPrefs.sqlite-wal"}) {
+    SCOPED_TRACE(name);
+    test::ScopedDataDir player;
+    {
+      Harness h;
+      GameDataManager::GameData().playCount = 3;
+      GameDataManager::SaveGameData();
+      GameDataManager::Reset();
+      PlayerPrefs::Close();
+    }
+    std::filesystem::remove(player.File(name));
+    ASSERT_EQ(::mkfifo(player.File(name).c_str(), 0644), 0);
+    const bool mainFile = name == "Main_Data.kemri";
+    const ToolRun run = mainFile ? Tool({"save", "dump", "--data-dir", player.path()})
+                                 : Tool({"prefs", "list", "--data-dir", player.path()});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("not a regular file"), std::string::npos) << run.out;
+  }
 }
 
 TEST_F(ToolTest, ValidateReportsFaultsWithAStatus) {

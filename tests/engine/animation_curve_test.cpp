@@ -52,6 +52,31 @@ TEST(AnimationCurveTest, EvaluatesEachInterpolationAtAndBetweenKeys) {
   for (const auto& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.label;
 }
 
+// A NaN time (a frame delta of NaN once got this far) or keys with NaN times never read past
+// the keys: the curve answers with one of its key values.
+TEST(AnimationCurveTest, AnyTimeAndAnyKeysStayInsideTheCurve) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const AnimationCurve curves[] = {
+      Lines(),
+      Stepped(),
+      AnimationCurve({Keyframe(0, 1), Keyframe(nan, 2), Keyframe(1, 3)}),
+      AnimationCurve({Keyframe(nan, 4), Keyframe(nan, 5)}),
+  };
+  for (const AnimationCurve& c : curves) {
+    for (float t : {nan, -nan, inf, -inf, 0.5f}) {
+      const float v = c.Evaluate(t);
+      EXPECT_TRUE(v >= c.MinKeyValue() && v <= c.MaxKeyValue()) << "t " << t << " gave " << v;
+    }
+  }
+  EXPECT_EQ(Lines().Evaluate(nan), 0.0f) << "NaN reads as the start of the curve";
+
+  Gradient g({{Color::red(), 0.0f}, {Color::blue(), 1.0f}}, {{1.0f, 0.0f}});
+  EXPECT_EQ(g.Evaluate(nan), Color::red());
+  Gradient one({{Color::green(), 0.5f}}, {{0.5f, 0.5f}});
+  EXPECT_EQ(one.Evaluate(nan).g, 1.0f);
+}
+
 TEST(AnimationCurveTest, AutomaticTangentsFollowTheNeighbours) {
   AnimationCurve c({Keyframe(0, 0), Keyframe(1, 1), Keyframe(2, 2)});
   c.SmoothTangents();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/harness/Harness.h"
-#include "engine/platform/SafeFile.h"
+#include "engine/files/SafeFile.h"
 #include "engine/platform/notifications/DesktopNotificationPlatform.h"
 #include "engine/platform/notifications/NotificationScheduleFile.h"
 #include "support/ScopedDataDir.h"

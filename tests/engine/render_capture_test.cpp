@@ -2,7 +2,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/render/ScreenCapture.h"
@@ -25,10 +28,11 @@ TEST(ScreenCaptureTest, WritesThePngOfTheLastFrameAtTheTargetSize) {
   EXPECT_EQ(log.Count(LogLevel::Error, "no frame"), 1);
   f.harness.Frame();
 
-  ASSERT_TRUE(ScreenCapture::CaptureScreenshot("shots/ScreenShot.png"));  // relative: in the data folder
-  const std::string file = dir.File("shots/ScreenShot.png");
+  ASSERT_TRUE(ScreenCapture::CaptureScreenshot("ScreenShot.png"));  // relative: in the data folder
+  const std::string file = dir.File("ScreenShot.png");
   ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1)
+      << "no temporary file is left behind";
   auto png = Texture::LoadFromFile(file);
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->width(), 375);
@@ -36,11 +40,42 @@ TEST(ScreenCaptureTest, WritesThePngOfTheLastFrameAtTheTargetSize) {
   EXPECT_TRUE(ColorNear(png->GetPixel(187, 333), Color::red()));
   EXPECT_TRUE(ColorNear(png->GetPixel(5, 5), Color::green()));
 
-  // Written again over the old file; an unwritable place fails with a line.
+  // Written again over the old file.
   ASSERT_TRUE(ScreenCapture::CaptureScreenshot(file));
-  std::filesystem::create_directories(dir.File("blocked"));
-  EXPECT_FALSE(ScreenCapture::CaptureScreenshot(dir.File("blocked")));
-  EXPECT_TRUE(std::filesystem::is_directory(dir.File("blocked")));
+}
+
+// Only a regular file is replaced, and only an existing folder gets a new one: whatever else is
+// at the path stays as it was.
+TEST(ScreenCaptureTest, RefusesEverythingButARegularFileOrANewOne) {
+  test::TempDir dir;
+  RenderFixture f(32, 32);
+  f.MakeCamera(Color::green());
+  f.harness.Frame();
+  std::filesystem::create_directories(dir.File("folder"));
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0644), 0);
+  { std::ofstream(dir.File("target.txt")) << "keep"; }
+  std::filesystem::create_symlink(dir.File("target.txt"), dir.File("link.png"));
+  struct Case {
+    std::string path;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {dir.File("folder"), "is a folder"},
+      {dir.File("fifo"), "not a regular file"},
+      {dir.File("link.png"), "is a link"},
+      {dir.File("missing/shot.png"), "does not exist"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshot(c.path)) << c.path;
+    EXPECT_EQ(log.Count(LogLevel::Error, c.logged), 1) << c.path;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("fifo")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.png")));
+  std::ifstream kept(dir.File("target.txt"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("missing"))) << "no folder is made";
 }
 
 TEST(ScreenCaptureTest, NoRendererMeansNoScreenshot) {

@@ -168,6 +168,16 @@ TEST(ResourcesTest, FontsPerFaceSizeAndScript) {
   auto bigger = Resources::LoadFont(FontFace::Regular, 64, FontScript::Japanese);
   ASSERT_NE(bigger, nullptr);
   EXPECT_GT(bigger->lineHeight(), jp->lineHeight());
+  // Every size of a face shares the one open face (each once held megabytes of its own), and
+  // each size still measures as itself, in any order.
+  EXPECT_EQ(bigger->ttf(), jp->ttf());
+  int small = 0, big = 0, again = 0;
+  ASSERT_TRUE(jp->MeasureText("Start", small, hgt));
+  ASSERT_TRUE(bigger->MeasureText("Start", big, hgt));
+  ASSERT_TRUE(jp->MeasureText("Start", again, hgt));
+  EXPECT_EQ(again, small);
+  EXPECT_GT(big, small * 3 / 2);
+  EXPECT_NE(sc->ttf(), jp->ttf()) << "another face of the collection is its own";
 
   LogCapture log;
   EXPECT_EQ(Resources::LoadFontFile("Fonts/NoSuchFont.ttf", 20), nullptr);

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <regex>
+#include <set>
+#include <system_error>
 #include <string>
 
 #include "FrameworkTestSupport.h"
@@ -11,6 +13,8 @@
 #include "engine/time/DateTime.h"
 #include "framework/dialogs/SaveFailedDialogManager.h"
 #include "framework/dialogs/SupportMail.h"
+#include "engine/ui/Text.h"
+#include "framework/widgets/UiWords.h"
 
 namespace wobu {
 namespace {
@@ -91,6 +95,37 @@ TEST(SaveFailedDialogTest, ItsShowStepHandsBothErrorsOverAndOkClosesItThroughThe
   EXPECT_EQ(g.Loaded(), std::vector<std::string>{"Main"});
   EXPECT_FALSE(DialogManager::isShowing());
   EXPECT_TRUE(g.back()->backActionStack.empty());
+}
+
+// It once always asked the player to check the free space; it names the cause instead.
+TEST(SaveFailedDialogTest, TheMessageNamesTheCause) {
+  auto io = [](int code) { return std::make_exception_ptr(std::system_error(code, std::generic_category(), "w")); };
+  struct Case {
+    std::exception_ptr error;
+    SaveFailureCause cause;
+  };
+  const Case cases[] = {
+      {io(ENOSPC), SaveFailureCause::DiskFull},
+      {io(EROFS), SaveFailureCause::ReadOnly},
+      {io(EACCES), SaveFailureCause::NoPermission},
+      {io(ENOENT), SaveFailureCause::FolderMissing},
+      {std::make_exception_ptr(GameDataUnreadableError("not read")), SaveFailureCause::UnreadableCopy},
+      {io(EIO), SaveFailureCause::Other},
+  };
+  std::set<std::string> messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.cause));
+    FrameworkGame g;
+    SaveFailedDialogManager::ShowDialog(c.error, c.error);
+    g.h.Frames(3);
+    ASSERT_TRUE(g.Open(kDialog));
+    Transform* body = GameObject::Find(kDialog)->transform()->Find("Panel/Body");
+    ASSERT_NE(body, nullptr);
+    const std::string shown = body->gameObject()->GetComponent<Text>()->text();
+    EXPECT_EQ(shown, UiWords::Get(SaveFailedDialogManager::MessageIdFor(c.cause)));
+    messages.insert(shown);
+  }
+  EXPECT_EQ(messages.size(), std::size(cases)) << "each cause has its own words";
 }
 
 TEST(SaveFailedDialogTest, WithoutTheSceneSwitcherNothingOpensAndTheQueueStaysFree) {

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "RunFixture.h"
+#include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -305,6 +307,37 @@ TEST(RunEnd, TheRunsEndIsWrittenIntoTheRecordAndTheScreenReloads) {
   GameManager* fresh = GameManager::Instance();
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->state, GameState::Waiting);
+}
+
+// A maximal play count was once saved as a negative one: every counter and total of a run's end
+// stops at its maximum.
+TEST(RunEnd, CountersAndTotalsAtTheirLimitsStayThere) {
+  constexpr int32_t max = std::numeric_limits<int32_t>::max();
+  RunFixture f;
+  GameData& data = GameDataManager::GameData();
+  data.playCount = max;
+  data.highScore = max;
+  data.totalScore = max - 1;
+  data.adCount = max;
+  PointManager::ownPoint = max - 1;
+  EncryptedKeyValueStore::SetInt("Stagegamecount", max);
+  f.BeginRun();
+  for (int i = 0; i < 4; ++i) f.LandAt(0.0f);
+  f.gm->JumpFailed();
+  f.h.RunSeconds(8.0);
+  EXPECT_EQ(data.playCount, max);
+  EXPECT_EQ(data.highScore, max);
+  EXPECT_EQ(data.totalScore, max);
+  EXPECT_EQ(PointManager::ownPoint, max);
+  EXPECT_EQ(EncryptedKeyValueStore::GetInt("Stagegamecount", 0), max);
+  EXPECT_EQ(data.AddMissionFailedCount(1, 1), 1);
+  data.missionFailedCountDictionary[GameData::MissionToKey(1, 1)] = max;
+  EXPECT_EQ(data.AddMissionFailedCount(1, 1), max);
+
+  GameDataManager::SaveGameData();
+  GameDataManager::Reset();
+  EXPECT_EQ(GameDataManager::GameData().playCount, max) << "saved as it is, not wrapped";
+  EXPECT_EQ(GameDataManager::GameData().point, max);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "run/controller/LandingLabel.h"
 #include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunUi.h"
-#include "run/controller/SpecialIconHint.h"
+#include "run/controller/OfferIconHint.h"
 #include "run/controller/TopBarClearance.h"
 #include "run/dialogs/ContinueDialogManager.h"
 #include "services/popup/PopViewQueue.h"
@@ -317,7 +317,7 @@ TEST(RunContinue, TheRingShowsItsSecondsRoundedUp) {
 TEST(RunIcons, TheGiftAndTheEggSayWhatTheyAreForTheFirstTimeOnly) {
   RunFixture f;
   f.BeginRun();
-  SpecialIconHint* hint = f.gm->iconHint.Get();
+  OfferIconHint* hint = f.gm->iconHint.Get();
   ASSERT_NE(hint, nullptr);
   struct Step {
     WobuType type;
@@ -337,7 +337,7 @@ TEST(RunIcons, TheGiftAndTheEggSayWhatTheyAreForTheFirstTimeOnly) {
                                                                : "Gift! Open it when the run ends");
       EXPECT_EQ(hint->icon->sprite(), f.gm->specialWobuIconImage->sprite()) << "with the corner's own icon";
     }
-    f.h.RunSeconds(SpecialIconHint::kSeconds);
+    f.h.RunSeconds(OfferIconHint::kSeconds);
     EXPECT_FALSE(hint->IsShowing());
   }
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/files/SafeFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -43,6 +44,13 @@ class ScopedDataDir {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
+  // Temporary files of an atomic replacement of `name` left in the folder.
+  int TemporariesOf(const std::string& name) const {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+      if (SafeFile::IsTemporaryName(entry.path().filename().string(), name)) ++n;
+    return n;
+  }
 
  private:
   std::string previous_;

@@ -14,7 +14,7 @@ using Draw = std::function<void(Svg&)>;
 constexpr float kPi = 3.14159265f;
 
 // Front face of the print area.
-constexpr float kX0 = -114, kX1 = 114, kY0 = -154, kY1 = -16;
+constexpr float kX0 = -114, kX1 = 114, kY0 = -154;
 
 BlobStyle T(float w = 3.0f) {
   BlobStyle b;

@@ -8,8 +8,10 @@ namespace wobu::tools {
 void AddTableCommands(CLI::App& app, int& status);
 void AddSaveCommands(CLI::App& app, int& status);
 
-// Whole files, for the commands. Reading throws std::runtime_error with the reason; writing
-// replaces the file atomically (a temporary beside it, then a rename).
+// Whole files, for the commands. Reading takes only a regular file (never blocking on a FIFO) of
+// at most the size the game reads, and throws std::runtime_error with the reason; writing replaces
+// the file atomically (a temporary created exclusively beside it, then a rename), never through a
+// link.
 std::string ReadFile(const std::string& path);
 void WriteFileAtomically(const std::string& path, const std::string& text);
 

@@ -8,6 +8,7 @@
 #include "data/KemriStorageManager.h"
 #include "data/StorageException.h"
 #include "data/notifications/LocalNotificationManager.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/notifications/NotificationScheduleFile.h"
 
@@ -32,6 +33,12 @@ int List(const std::string& dataDir) {
 // The player's "LocalNotification" setting in the folder's settings file.
 int Set(const std::string& dataDir, const std::string& value) {
   Paths::SetDataDir(dataDir);
+  // A running game holds its settings in memory and would write them over this change.
+  DataDirLock lock;
+  if (lock.Acquire(dataDir) == DataDirLock::Result::HeldElsewhere) {
+    std::cerr << "wobu-data: the game is running with " << dataDir << "; close it first\n";
+    return 1;
+  }
   try {
     LocalNotificationManager::SetSettingEnabled(value == "on");
   } catch (const std::exception& e) {

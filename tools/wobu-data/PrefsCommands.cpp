@@ -12,6 +12,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/storage/EncryptedKeyValueStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefsDatabase.h"
 
 namespace wobu::tools {
 namespace {
@@ -45,6 +46,12 @@ bool OpenStore(const PrefsOptions& o) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(PlayerPrefs::StorePath(), ec)) {
     std::cerr << "wobu-data: no key-value store in " << o.dataDir << "\n";
+    return false;
+  }
+  try {
+    PrefsDatabase::Instance().RequireReadable();
+  } catch (const PlayerPrefsException& e) {
+    std::cerr << "wobu-data: the key-value store cannot be read: " << e.what() << "\n";
     return false;
   }
   return true;

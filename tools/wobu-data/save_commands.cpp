@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "DataCommands.h"
+#include "data/GameDataLimits.h"
 #include "data/GameDataManager.h"
 #include "data/GameDataStore.h"
 #include "engine/Engine.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -48,11 +50,24 @@ int Dump(const SaveOptions& o) {
 int Restore(const SaveOptions& o) {
   std::string xml;
   GameData record{GameData::ZeroTag{}};
+  std::string text;
   try {
     xml = ReadFile(o.file);
     record = GameDataManager::XmlToGameData(xml);
+    text = GameDataManager::StoredTextOf(record);
   } catch (const std::exception& e) {
     std::cerr << "wobu-data save restore: refused, nothing written: " << e.what() << "\n";
+    return 1;
+  }
+  // Only what the game itself could have saved, and would read back.
+  const std::vector<std::string> problems = GameDataLimits::Problems(record);
+  for (const std::string& p : problems) std::cerr << "wobu-data save restore: " << p << "\n";
+  if (!problems.empty()) {
+    std::cerr << "wobu-data save restore: refused, nothing written: the record holds values the game never saves\n";
+    return 1;
+  }
+  if (text.size() > GameDataManager::MaxStoredTextSize) {
+    std::cerr << "wobu-data save restore: refused, nothing written: the record is larger than the game reads\n";
     return 1;
   }
   Paths::SetDataDir(o.dataDir);
@@ -60,12 +75,18 @@ int Restore(const SaveOptions& o) {
     std::cerr << "wobu-data save restore: cannot make " << o.dataDir << "\n";
     return 1;
   }
+  // A running game would write its own record over this one: not while it holds the folder.
+  DataDirLock lock;
+  std::string problem;
+  if (lock.Acquire(o.dataDir, &problem) == DataDirLock::Result::HeldElsewhere) {
+    std::cerr << "wobu-data save restore: refused, nothing written: the game is running with " << o.dataDir
+              << "; close it first\n";
+    return 1;
+  }
   Engine engine;
   std::unique_ptr<GameDataStore> store;
-  std::string text;
   try {
     store = GameDataStore::CreateKemri();
-    text = GameDataManager::StoredTextOf(record);
   } catch (const std::exception& e) {
     std::cerr << "wobu-data save restore: " << e.what() << "\n";
     return 1;

@@ -1,47 +1,45 @@
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
-#include <unistd.h>
+#include <system_error>
 
 #include "DataCommands.h"
+#include "data/KemriStorageManager.h"
 #include "data/TableValidator.h"
 #include "engine/crypto/StringCipher.h"
+#include "engine/files/SafeFile.h"
 
 namespace wobu::tools {
 
 std::string ReadFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw std::runtime_error(path + ": no such file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error(path + ": cannot be read");
-  return text.str();
+  try {
+    // Without blocking on a FIFO, and only a regular file of a size the game would read.
+    return SafeFile::ReadAll(path, KemriStorageManager::MaxFileSize);
+  } catch (const std::system_error& e) {
+    throw std::runtime_error(e.what());
+  }
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& text) {
   const std::filesystem::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      throw std::runtime_error(path + ": cannot be written");
-    }
+  try {
+    SafeFile::ReplaceAtomically(path, text);
+  } catch (const std::system_error& e) {
+    throw std::runtime_error(path + ": cannot be written: " + e.what());
   }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw std::runtime_error(path + ": cannot be replaced: " + ec.message());
+}
+
+// The Base64 text without the line breaks and spaces an editor or a mail adds (a trailing newline,
+// lines wrapped at 76), which are no part of it.
+std::string WithoutWhitespace(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') out += c;
   }
+  return out;
 }
 
 void AddTableCommands(CLI::App& app, int& status) {
@@ -63,7 +61,7 @@ void AddTableCommands(CLI::App& app, int& status) {
   decipher->add_option("FILE", file, "Enciphered file")->required();
   decipher->callback([&status] {
     try {
-      const std::optional<std::string> plain = StringCipher::Decrypt(ReadFile(file));
+      const std::optional<std::string> plain = StringCipher::Decrypt(WithoutWhitespace(ReadFile(file)));
       if (!plain) throw std::runtime_error(file + ": does not decipher (damaged, or enciphered with another key)");
       std::cout << *plain;
     } catch (const std::exception& e) {

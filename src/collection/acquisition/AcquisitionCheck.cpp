@@ -6,6 +6,7 @@
 #include "collection/dialogs/AdRewardPetDialogManager.h"
 #include "collection/dialogs/GetAvatarDialogManager.h"
 #include "collection/dialogs/RewardedVideo.h"
+#include "core/Saturating.h"
 #include "data/Const.h"
 #include "data/GameDataManager.h"
 #include "data/LocalCacheManager.h"
@@ -29,7 +30,7 @@ void AcquisitionCheck::CountDailyLogin(GameData& data) {
   const int64_t today = DateTime::UtcNow().ToLocalTime().Date().Ticks();
   if (countedDay_ == today) return;
   countedDay_ = today;
-  if (data.dailyLoginCount < INT32_MAX) data.dailyLoginCount += 1;
+  Saturating::Raise(data.dailyLoginCount);
 }
 
 std::vector<std::shared_ptr<AvatarData>> AcquisitionCheck::Candidates(const GameData& data) {
@@ -124,7 +125,7 @@ void AcquisitionCheck::PresentPet(const std::shared_ptr<AvatarData>& row) {
           GameData& record = GameDataManager::GameData();
           record.AddEggsAvatar(*row);
           record.ShowedAdReward(AdRewardType::Avatar);
-          record.adCount += 1;
+          Saturating::Raise(record.adCount);
           GameDataManager::SaveGameData();
           AnalyticsManager::ShowAd(AdManager::egg_Gravity);
           if (result) result(true);

@@ -16,6 +16,7 @@
 #include "collection/pets/EggInformationManager.h"
 #include "core/BehaviourExtensions.h"
 #include "core/ListExtensions.h"
+#include "core/Saturating.h"
 #include "core/StringFormat.h"
 #include "core/TransformExtensions.h"
 #include "data/Const.h"
@@ -333,7 +334,7 @@ void AvatarDialogManager::VideoAds(const std::shared_ptr<AvatarData>& row, Avata
   Ref<AvatarDialogManager> self = this;
   RewardedVideo::Play(stage ? AdManager::AdWobuVideo : AdManager::AdTypeGetGiftByLock, [self, row, stage] {
     GameData& data = GameDataManager::GameData();
-    data.adCount += 1;
+    Saturating::Raise(data.adCount);
     if (stage) {
       // The gacha presents and grants the video stage.
       if (BackButtonManager::ExistsInstance()) BackButtonManager::Instance()->DestroyAllAction();

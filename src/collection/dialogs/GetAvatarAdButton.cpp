@@ -4,6 +4,7 @@
 #include "collection/dialogs/GetItemDialog.h"
 #include "collection/dialogs/RewardedVideo.h"
 #include "core/BehaviourExtensions.h"
+#include "core/Saturating.h"
 #include "data/GameDataManager.h"
 #include "data/tables/AvatarData.h"
 #include "engine/object/GameObject.h"
@@ -50,7 +51,7 @@ void GetAvatarAdButton::OnVideo(bool success) {
   if (EndsBigNative()) ChannelAds::HideBigNative();
   if (!success || !dialog) return;
   BehaviourExtensions::SafeStop(this, nothanksSequence);
-  GameDataManager::GameData().adCount += 1;
+  Saturating::Raise(GameDataManager::GameData().adCount);
   dialog->OnSuccess();
 }
 

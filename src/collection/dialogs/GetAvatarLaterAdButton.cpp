@@ -4,6 +4,7 @@
 #include "collection/browser/AvatarDialogManager.h"
 #include "collection/browser/AvatarSafeArea.h"
 #include "collection/dialogs/RewardedVideo.h"
+#include "core/Saturating.h"
 #include "data/GameDataManager.h"
 #include "data/tables/AvatarData.h"
 #include "engine/object/GameObject.h"
@@ -43,7 +44,7 @@ void GetAvatarLaterAdButton::OnSuccess() {
   } else {
     data.AddAvatar(*avatarData);
   }
-  data.adCount += 1;
+  Saturating::Raise(data.adCount);
   GameDataManager::SaveGameData();
   gameObject()->SetActive(false);
   if (avatarDialogManager) avatarDialogManager->UpdateNodeToOwn(*avatarData);

@@ -7,6 +7,7 @@
 #include "collection/pets/UtcCountdown.h"
 #include "core/BehaviourExtensions.h"
 #include "core/ListExtensions.h"
+#include "core/Saturating.h"
 #include "core/StringFormat.h"
 #include "core/TransformExtensions.h"
 #include "data/Const.h"
@@ -189,7 +190,7 @@ void GachaManager::OnGacha() {
   std::shared_ptr<AvatarData> row = chosen && *chosen ? *chosen : ListExtensions::RandomChoose(list);
   lastDrawn = row;
   data.AddAvatar(*row);
-  data.gachaCount += 1;
+  Saturating::Raise(data.gachaCount);
   data.point -= price;
   GameDataManager::SaveGameData();
   if (PointManager::ExistsInstance()) PointManager::Instance()->SubPoint(price);
@@ -278,9 +279,9 @@ void GachaManager::ShowAdSuccess() {
   const int amount = GameLogic::GachaAdReward(data.adCount, data.gachaCount);
   if (adRewardResultText) adRewardResultText->SetText("+" + std::to_string(amount));
   if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(amount);
-  else PointManager::ownPoint += amount;
+  else Saturating::Raise(PointManager::ownPoint, amount);
   data.point = PointManager::ownPoint;
-  data.adCount += 1;
+  Saturating::Raise(data.adCount);
   data.ShowedAdReward(AdRewardType::GachaCoin);
   GameDataManager::SaveGameData();
   UpdateAdRewardButton();

@@ -28,15 +28,19 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
 
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0f;
-  if (keys_.size() == 1 || time <= keys_.front().time) return keys_.front().value;
+  // NaN compares false with every key: it reads as the start of the curve.
+  if (keys_.size() == 1 || !(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  // The first key after `time`; the stretch runs from the key before it.
+  // The first key after `time`; the stretch runs from the key before it. Keys with NaN times
+  // (a damaged file) can leave the search at either end: the ends hold there.
   auto after = std::upper_bound(keys_.begin(), keys_.end(), time,
                                 [](float t, const Keyframe& k) { return t < k.time; });
+  if (after == keys_.end()) return keys_.back().value;
+  if (after == keys_.begin()) return keys_.front().value;
   const Keyframe& k1 = *after;
   const Keyframe& k0 = *(after - 1);
   const float span = k1.time - k0.time;
-  if (span <= 0.0f) return k1.value;
+  if (!(span > 0.0f)) return k1.value;
   const float u = (time - k0.time) / span;
   switch (k0.interpolation) {
     case KeyInterpolation::Constant:

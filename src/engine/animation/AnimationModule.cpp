@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +10,7 @@
 #include "engine/animation/AnimationJson.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/files/SafeFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Time.h"
 
@@ -69,14 +68,14 @@ std::optional<nlohmann::json> ReadJsonAsset(const std::string& assetPath, std::s
     error = "is missing";
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot be opened";
+  std::string text;
+  try {
+    text = SafeFile::ReadAll(file, SafeFile::MaxAssetSize);
+  } catch (const std::system_error& e) {
+    error = std::string("cannot be read (") + e.what() + ")";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (doc.is_discarded()) {
     error = "is not valid JSON";
     return std::nullopt;

@@ -24,10 +24,12 @@ namespace {
 // Blends the two keys around `t` (or holds one of them in fixed mode).
 template <typename Key, typename Blend>
 auto Sample(const std::vector<Key>& keys, float t, GradientMode mode, Blend blend) {
-  if (t <= keys.front().time) return blend(keys.front(), keys.front(), 0.0f);
+  // NaN reads as the start; keys with NaN times can end the search past the last key.
+  if (keys.size() == 1 || !(t > keys.front().time)) return blend(keys.front(), keys.front(), 0.0f);
   if (t >= keys.back().time) return blend(keys.back(), keys.back(), 0.0f);
   size_t i = 1;
   while (i < keys.size() && keys[i].time < t) ++i;
+  if (i == keys.size()) return blend(keys.back(), keys.back(), 0.0f);
   const Key& k0 = keys[i - 1];
   const Key& k1 = keys[i];
   // Fixed mode shows each key's value up to and including its own time.

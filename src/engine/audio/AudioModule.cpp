@@ -4,14 +4,13 @@
 #include <chrono>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
+#include "engine/files/SafeFile.h"
 #include "engine/platform/Paths.h"
 
 namespace wobu {
@@ -33,10 +32,13 @@ std::string FindSoundFile(const std::string& path) {
 }
 
 bool ReadFile(const std::string& file, std::vector<uint8_t>& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  try {
+    const std::string text = SafeFile::ReadAll(file, SafeFile::MaxAssetSize);
+    bytes.assign(text.begin(), text.end());
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
 }
 
 // An out-of-range group (a bad cast from data) plays as an effect rather than indexing past the end.

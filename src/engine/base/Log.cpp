@@ -22,6 +22,7 @@ const char* Prefix(LogLevel level) {
     case LogLevel::Info: return "[info] ";
     case LogLevel::Warning: return "[warn] ";
     case LogLevel::Error: return "[error] ";
+    case LogLevel::Silent: return "";
   }
   return "";
 }

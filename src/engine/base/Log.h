@@ -6,7 +6,8 @@
 
 namespace wobu {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+// Silent is only a console level: nothing is printed (captures still see every line).
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, Silent = 3 };
 
 // The engine's log. Lines go to stderr (from Warning up, or every line when verbose) and to
 // any capture that is open, so tests can assert on what was written.

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/platform/SafeFile.h"
+#include "engine/files/SafeFile.h"
 
 namespace wobu {
 namespace {

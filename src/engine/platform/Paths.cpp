@@ -105,7 +105,12 @@ bool Paths::EnsureDataDir() {
   std::error_code ec;
   std::filesystem::create_directories(DataDir(), ec);
   if (ec) {
-    Log::Error("Cannot create the data folder " + DataDir() + ": " + ec.message());
+    // Every writer asks; the player needs to hear it once per folder.
+    static std::string reported;
+    if (reported != DataDir()) {
+      reported = DataDir();
+      Log::Error("Cannot create the data folder " + DataDir() + ": " + ec.message());
+    }
     return false;
   }
   return true;

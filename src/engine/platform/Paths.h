@@ -11,7 +11,8 @@ class Paths {
   static const std::string& DataDir();
   static void SetDataDir(const std::string& dir);
   static std::string DefaultDataDir();
-  // Makes the data folder (and its parents) if missing; false with a log line when it cannot.
+  // Makes the data folder (and its parents) if missing; false when it cannot (logged once per
+  // folder, however often it is asked).
   static bool EnsureDataDir();
 
   // The player's pictures folder (what `xdg-user-dir PICTURES` names), or empty when there is

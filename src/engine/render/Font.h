@@ -19,6 +19,10 @@ enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
 // One face of a font file at one pixel size (and outline width), through SDL_ttf. Text is
 // rendered into a new texture; the UI's text component caches what it shows.
+//
+// Every size of a face shares one open face: a CJK face holds megabytes of tables, and the game
+// draws in dozens of sizes (one face per size once took most of the game's memory). Each use sets
+// the shared face to its own size first.
 class Font {
  public:
   // `faceIndex` picks the face of a collection (.ttc); nothing with a log line on failure.
@@ -50,11 +54,15 @@ class Font {
   std::shared_ptr<Texture> RenderTextWrapped(const std::string& utf8, int wrapWidth, Color color = Color::white(),
                                              TextAlignment alignment = TextAlignment::Left) const;
 
-  TTF_Font* ttf() const { return font_; }
+  // The SDL_ttf font at this size; it stays at this size until another size of the same face is
+  // used, so take it again for each piece of work.
+  TTF_Font* ttf() const;
+
+  struct SharedFace;
 
  private:
-  Font(TTF_Font* font, std::string file, int size, int index, int outline);
-  TTF_Font* font_;
+  Font(std::shared_ptr<SharedFace> face, std::string file, int size, int index, int outline);
+  std::shared_ptr<SharedFace> face_;
   std::string file_;
   int size_;
   int faceIndex_;

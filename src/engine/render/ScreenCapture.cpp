@@ -36,6 +36,8 @@ bool ScreenCapture::CaptureScreenshot(const std::string& path) {
   }
   auto frame = CaptureScreenshotAsTexture();
   if (!frame) return false;
+  // The data folder is the game's to make; any other folder must already be there.
+  if (!std::filesystem::path(path).is_absolute() && !Paths::EnsureDataDir()) return false;
   return frame->SavePng(ResolvePath(path));
 }
 

@@ -6,17 +6,18 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/files/SafeFile.h"
 
 namespace wobu {
 namespace {
 
 constexpr int kMaxTextureSide = 16384;
+// A picture file larger than this is refused rather than read.
+constexpr std::size_t kMaxImageFileBytes = 64u * 1024u * 1024u;
 
 uint8_t ToByte(float v) {
   if (!(v > 0.0f)) return 0;
@@ -93,14 +94,14 @@ std::shared_ptr<Texture> Texture::Decode(const std::string& bytes, const std::st
 }
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("The image " + path + " is missing.");
+  std::string bytes;
+  try {
+    bytes = SafeFile::ReadAll(path, kMaxImageFileBytes);
+  } catch (const std::system_error& e) {
+    Log::Error("The image " + path + " cannot be read: " + e.what());
     return nullptr;
   }
-  std::ostringstream data;
-  data << in.rdbuf();
-  return Decode(data.str(), path);
+  return Decode(bytes, path);
 }
 
 int Texture::width() const { return surface_->w; }
@@ -168,19 +169,25 @@ bool SaveSurfacePng(SDL_Surface* surface, const std::string& path) {
     Log::Error("Nothing to write to " + path + ".");
     return false;
   }
-  std::error_code ec;
-  const std::filesystem::path target(path);
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  const std::string temp = path + ".part";
-  if (IMG_SavePNG(surface, temp.c_str()) != 0) {
-    Log::Error("The picture " + path + " could not be written: " + IMG_GetError());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    Log::Error("The picture " + path + " could not be written: " + ec.message());
-    std::filesystem::remove(temp, ec);
+  try {
+    // Only over a regular file or as a new one in an existing folder, never through a link.
+    SafeFile::ReplaceAtomically(path, [&](int fd) {
+      const int copy = ::dup(fd);
+      FILE* file = copy >= 0 ? ::fdopen(copy, "wb") : nullptr;
+      if (!file) {
+        const int err = errno;
+        if (copy >= 0) ::close(copy);
+        throw std::system_error(err, std::generic_category(), "open");
+      }
+      SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+      if (!rw) {
+        std::fclose(file);
+        throw std::runtime_error(SDL_GetError());
+      }
+      if (IMG_SavePNG_RW(surface, rw, 1) != 0) throw std::runtime_error(IMG_GetError());
+    });
+  } catch (const std::exception& e) {
+    Log::Error("The picture " + path + " could not be written: " + e.what());
     return false;
   }
   return true;

@@ -35,7 +35,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void SetPixel(int x, int y, Color color);
   // Marks the pixels as changed so renderers upload them again.
   void Apply() { ++version_; }
-  // Writes a PNG (replacing the file atomically); false with a log line on failure.
+  // Writes a PNG (replacing the file atomically; only a regular file or a new one in an
+  // existing folder); false with a log line on failure.
   bool SavePng(const std::string& path) const;
   // The PNG encoding of the pixels (the same pixels always give the same bytes); empty with a
   // log line on failure.
@@ -61,7 +62,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 uint64_t NewImageId();
 
 // Writes any surface as PNG to `path` through a temporary file and a rename, so a reader
-// never sees half a file. False with a log line on failure.
+// never sees half a file. A link, folder, FIFO or device at `path` is refused, and so is a
+// missing folder. False with a log line on failure.
 bool SaveSurfacePng(SDL_Surface* surface, const std::string& path);
 
 }  // namespace wobu

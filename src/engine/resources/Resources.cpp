@@ -3,13 +3,12 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/files/SafeFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -116,14 +115,12 @@ std::string Resources::Resolve(const std::string& path, const std::vector<std::s
 }
 
 bool Resources::ReadFile(const std::string& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("The asset file " + file + " cannot be read.");
+  try {
+    bytes = SafeFile::ReadAll(file, SafeFile::MaxAssetSize);
+  } catch (const std::system_error& e) {
+    Log::Error("The asset file " + file + " cannot be read: " + e.what());
     return false;
   }
-  std::ostringstream data;
-  data << in.rdbuf();
-  bytes = data.str();
   return true;
 }
 

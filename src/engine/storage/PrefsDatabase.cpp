@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/files/SafeFile.h"
 #include "engine/platform/Paths.h"
 
 namespace wobu {
@@ -18,18 +20,37 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS secure_prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
     "PRAGMA user_version = 1;";
 
-enum StatementKind { kGet = 0, kUpsert = 1, kDelete = 2, kDeleteAll = 3, kList = 4, kKinds = 5 };
+enum StatementKind { kGet = 0, kUpsert = 1, kDelete = 2, kDeleteAll = 3, kList = 4, kInsertIfAbsent = 5, kKinds = 6 };
 
 // Fixed statement texts per table; keys and values only ever travel as bound parameters.
 constexpr const char* kSql[2][kKinds] = {
     {"SELECT type, value FROM prefs WHERE key = ?1",
      "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", "DELETE FROM prefs WHERE key = ?1",
-     "DELETE FROM prefs", "SELECT key, type, value FROM prefs ORDER BY key"},
+     "DELETE FROM prefs", "SELECT key, type, value FROM prefs ORDER BY key",
+     "INSERT OR IGNORE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"},
     {"SELECT type, value FROM secure_prefs WHERE key = ?1",
      "INSERT OR REPLACE INTO secure_prefs(key, type, value) VALUES(?1, ?2, ?3)",
      "DELETE FROM secure_prefs WHERE key = ?1", "DELETE FROM secure_prefs",
-     "SELECT key, type, value FROM secure_prefs ORDER BY key"},
+     "SELECT key, type, value FROM secure_prefs ORDER BY key",
+     "INSERT OR IGNORE INTO secure_prefs(key, type, value) VALUES(?1, ?2, ?3)"},
 };
+
+// The store's file and SQLite's files beside it: each must be a regular file or absent, so a
+// link planted there is never written through and a FIFO never stalls the open.
+void RequirePlainFiles(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string file = path + suffix;
+    FileKind kind = FileKind::Absent;
+    try {
+      kind = SafeFile::KindOf(file);
+    } catch (const std::system_error& e) {
+      throw PlayerPrefsException(e.code(), "cannot look at " + file + ": " + e.what());
+    }
+    if (kind == FileKind::Absent || kind == FileKind::Regular) continue;
+    throw PlayerPrefsException(std::make_error_code(std::errc::invalid_argument),
+                               file + " is " + SafeFile::Describe(kind) + ", not a regular file; the key-value store is not used");
+  }
+}
 
 // Stored in the type column, so a value reads back as the type it was written with.
 enum StoredType { kInt = 1, kFloat = 2, kString = 3 };
@@ -129,7 +150,7 @@ void PrefsDatabase::FollowDataDir() {
       }
     }
     CloseFile();
-    for (auto& o : overlay_) o = Overlay{};
+    ForgetOverlay();
   }
   dir_ = current;
   dirKnown_ = true;
@@ -160,7 +181,8 @@ void PrefsDatabase::OpenFile(bool allowRecovery) {
   } else {
     std::filesystem::create_directories(dir_, ec);
   }
-  const int flags = readOnly_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  RequirePlainFiles(path);
+  const int flags = (readOnly_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_NOFOLLOW;
   int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     const int code = ErrnoFor(rc, db_);
@@ -176,7 +198,19 @@ void PrefsDatabase::OpenFile(bool allowRecovery) {
     // WAL: a commit is one append and one fsync; with FULL the commit is durable when it returns.
     rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    // The schema is written once; opening a store that has it writes nothing, so a full disk
+    // still lets the store open and be read.
+    int version = 0;
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_exec(
+          db_, "PRAGMA user_version",
+          [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : 0;
+            return 0;
+          },
+          &version, nullptr);
+    }
+    if (rc == SQLITE_OK && version < 1) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
       // A damaged file (cut short, overwritten) shows here rather than at some later Save.
       bool ok = false;
@@ -262,9 +296,15 @@ std::optional<PrefValue> PrefsDatabase::ReadFile(PrefsTable table, const std::st
 
 std::optional<PrefValue> PrefsDatabase::Get(PrefsTable table, const std::string& key) {
   FollowDataDir();
-  const Overlay& o = overlay_[static_cast<int>(table)];
+  Overlay& o = overlay_[static_cast<int>(table)];
   if (auto it = o.values.find(key); it != o.values.end()) return it->second;
-  if (o.cleared || !EnsureOpen()) return std::nullopt;
+  if (o.cleared) return std::nullopt;
+  if (!EnsureOpen()) {
+    // Answered with "absent" without knowing: what this session writes under the key must not
+    // replace a value the file may hold.
+    o.unread.insert(key);
+    return std::nullopt;
+  }
   return ReadFile(table, key);
 }
 
@@ -315,6 +355,15 @@ std::vector<PrefEntry> PrefsDatabase::Entries(PrefsTable table) {
   return out;
 }
 
+void PrefsDatabase::RequireReadable() {
+  FollowDataDir();
+  if (db_) return;
+  std::error_code ec;
+  if (readOnly_ && !std::filesystem::exists(PathIn(dir_), ec)) return;
+  OpenFile(true);
+  openFailedLogged_ = false;
+}
+
 void PrefsDatabase::Save() {
   FollowDataDir();
   if (!HasPendingWrites()) return;
@@ -331,18 +380,22 @@ void PrefsDatabase::Commit() {
     if (st) sqlite3_reset(st);
     return r == SQLITE_DONE ? SQLITE_OK : r;
   };
+  int kept = 0;
   for (int t = 0; t < 2 && rc == SQLITE_OK; ++t) {
     const Overlay& o = overlay_[t];
     if (o.cleared) rc = step(Statement(t * kKinds + kDeleteAll));
     for (auto it = o.values.begin(); it != o.values.end() && rc == SQLITE_OK; ++it) {
       const auto& [key, value] = *it;
+      // A key read while the file could not be: its value goes in only where the file has none.
+      const bool unread = o.unread.count(key) > 0;
       if (!value) {
+        if (unread) continue;
         sqlite3_stmt* st = Statement(t * kKinds + kDelete);
         if (st) BindText(st, 1, key);
         rc = step(st);
         continue;
       }
-      sqlite3_stmt* st = Statement(t * kKinds + kUpsert);
+      sqlite3_stmt* st = Statement(t * kKinds + (unread ? kInsertIfAbsent : kUpsert));
       if (st) {
         BindText(st, 1, key);
         if (const auto* i = std::get_if<int32_t>(&*value)) {
@@ -357,6 +410,7 @@ void PrefsDatabase::Commit() {
         }
       }
       rc = step(st);
+      if (rc == SQLITE_OK && unread && sqlite3_changes(db_) == 0) ++kept;
     }
   }
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
@@ -367,7 +421,13 @@ void PrefsDatabase::Commit() {
     throw PlayerPrefsException(std::error_code(code, std::generic_category()),
                                "saving the key-value store " + PathIn(dir_) + " failed: " + detail);
   }
-  for (auto& o : overlay_) o = Overlay{};
+  if (kept > 0) {
+    Log::Warning(std::to_string(kept) +
+                 " key-value store values that could not be read when they were used were kept as stored");
+  }
+  ForgetOverlay();
+  // The log is folded into the file after each save, so it never grows past one save's worth.
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void PrefsDatabase::Close() {
@@ -378,15 +438,19 @@ void PrefsDatabase::Close() {
       Log::Error(std::string("Unsaved key-value writes lost: ") + e.what());
     }
   }
-  for (auto& o : overlay_) o = Overlay{};
+  ForgetOverlay();
   CloseFile();
   dirKnown_ = false;
 }
 
 void PrefsDatabase::DiscardAndClose() {
-  for (auto& o : overlay_) o = Overlay{};
+  ForgetOverlay();
   CloseFile();
   dirKnown_ = false;
+}
+
+void PrefsDatabase::ForgetOverlay() {
+  for (auto& o : overlay_) o = Overlay{};
 }
 
 }  // namespace wobu

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -40,6 +41,12 @@ struct PrefEntry {
 //
 // The file is opened lazily and reopened when Paths::DataDir() changes (the overlay of the old
 // folder is committed first). Every statement binds its parameters; keys never become SQL.
+//
+// A file that cannot be opened (a full disk at launch, an I/O error, a link or FIFO planted as
+// the store or its log) reads as empty. What the session writes under a key read that way is
+// held apart and, once the file opens again, only fills in keys the file does not have: values
+// the session never saw are never replaced by defaults. After each Save the log is folded back
+// into the file.
 class PrefsDatabase {
  public:
   static constexpr const char* FileName = "PlayerPrefs.sqlite";
@@ -58,6 +65,9 @@ class PrefsDatabase {
 
   // Commits the overlay; throws PlayerPrefsException when the file cannot be opened or written.
   void Save();
+  // Throws PlayerPrefsException when the file cannot be opened, so a caller can tell an
+  // unreadable store from one without the key. (In read-only mode a missing file is no error.)
+  void RequireReadable();
   // Commits (a failure is logged) and closes the file; the next use opens it again.
   void Close();
   // Forgets the overlay without writing it, then closes: what a crash would leave.
@@ -78,6 +88,7 @@ class PrefsDatabase {
   struct Overlay {
     bool cleared = false;
     std::map<std::string, std::optional<PrefValue>> values;  // nullopt: deleted
+    std::set<std::string> unread;  // keys read while the file could not be
   };
 
   // Opens the file of the current data folder; false (logged) when it cannot.
@@ -86,6 +97,7 @@ class PrefsDatabase {
   void OpenFile(bool allowRecovery);
   void CloseFile();
   void Commit();
+  void ForgetOverlay();
   sqlite3_stmt* Statement(int id);
   std::optional<PrefValue> ReadFile(PrefsTable table, const std::string& key);
   [[noreturn]] void Fail(int rc, const std::string& what);

@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/dialogs/SupportMail.h"
-#include "framework/input/BackButtonManager.h"
 #include "framework/scenes/TransitionManager.h"
 
 namespace wobu {
@@ -26,18 +25,34 @@ void SaveFailedDialogManager::ShowDialog(std::exception_ptr exceptionMain, std::
       DialogCategory::Other);
 }
 
+int SaveFailedDialogManager::MessageIdFor(SaveFailureCause cause) {
+  switch (cause) {
+    case SaveFailureCause::DiskFull: return 10904;
+    case SaveFailureCause::ReadOnly: return 10960;
+    case SaveFailureCause::NoPermission: return 10961;
+    case SaveFailureCause::FolderMissing: return 10962;
+    case SaveFailureCause::UnreadableCopy: return 10963;
+    case SaveFailureCause::Other: return 10964;
+  }
+  return 10964;
+}
+
+SaveFailureCause SaveFailedDialogManager::CachedCause() {
+  return SaveFailureCauseOf(LocalCacheManager::Load<std::exception_ptr>(ExceptionMainTag, nullptr),
+                            LocalCacheManager::Load<std::exception_ptr>(ExceptionBackupTag, nullptr));
+}
+
 void SaveFailedDialogManager::Start() {
   DialogManagerParent::Start();
+  s_current = this;
   exceptionMain = LocalCacheManager::Load<std::exception_ptr>(ExceptionMainTag, nullptr);
   exceptionBackup = LocalCacheManager::Load<std::exception_ptr>(ExceptionBackupTag, nullptr);
   Log::Error("Saving failed. Main copy: " + GameDataManager::Describe(exceptionMain) +
              "; backup copy: " + GameDataManager::Describe(exceptionBackup));
   Ref<SaveFailedDialogManager> self = this;
-  if (BackButtonManager* back = BackButtonManager::Instance()) {
-    back->SetAction([self] {
-      if (self) self->Hide();
-    });
-  }
+  backEntry_.Push(this, [self] {
+    if (self) self->Hide();
+  });
 }
 
 void SaveFailedDialogManager::OnOpenMailer() {
@@ -47,7 +62,8 @@ void SaveFailedDialogManager::OnOpenMailer() {
 
 void SaveFailedDialogManager::OnHide() {
   if (isHiding) return;
-  if (BackButtonManager* back = BackButtonManager::Instance()) back->PopAction(false);
+  // Whatever opened over the title meanwhile, OK closes this dialog.
+  backEntry_.Close();
 }
 
 void SaveFailedDialogManager::OnHided() {

@@ -12,7 +12,6 @@
 namespace wobu {
 namespace {
 constexpr int kTitleId = 10914;
-constexpr int kMessageId = 10904;
 constexpr int kContactId = 10805;
 constexpr int kOkId = 10117;
 }  // namespace
@@ -24,7 +23,9 @@ void BuildSaveFailedDialog(Scene&) {
   dialog->dialogAnimator = f.animator;
   DialogKit::IconBadge(f.panel, "UI/Icons/Warning", DialogStyle::kWarning);
   DialogKit::Title(f.panel, UiWords::Get(kTitleId), 92);
-  DialogKit::Body(f.panel, UiWords::Get(kMessageId), 186, 176);
+  // The show step left the two errors in the cache before this scene was loaded.
+  DialogKit::Body(f.panel, UiWords::Get(SaveFailedDialogManager::MessageIdFor(SaveFailedDialogManager::CachedCause())),
+                  186, 176);
   RectTransform* row = DialogKit::ButtonRow(f.panel);
   Ref<SaveFailedDialogManager> self = dialog;
   DialogKit::MakeButton(row, UiWords::Get(kContactId), DialogKit::ButtonStyle::Secondary, {260, 104}, "Mail")->onClick.AddListener([self] {

@@ -23,6 +23,7 @@
 #include "run/dialogs/SlowDownView.h"
 #include "run/girl/Girl.h"
 #include "run/spawner/WobuManager.h"
+#include "framework/dialogs/SaveFailedDialogManager.h"
 #include "framework/popup/PopView.h"
 #include "framework/popup/PopViewPresenter.h"
 #include "services/popup/PopViewQueue.h"
@@ -132,7 +133,8 @@ bool AutoPlayer::PressButtonNamed(const std::string& name) {
 
 void AutoPlayer::AnswerDialogs() {
   const double now = Time::realtimeSinceStartupAsDouble();
-  const bool dialog = PopViewQueue::Current() != nullptr || static_cast<bool>(SlowDownView::s_popup);
+  const bool dialog = PopViewQueue::Current() != nullptr || static_cast<bool>(SlowDownView::s_popup) ||
+                      SaveFailedDialogManager::Current() != nullptr;
   if (!dialog) {
     dialogSince_ = -1.0;
     return;
@@ -140,6 +142,11 @@ void AutoPlayer::AnswerDialogs() {
   if (dialogSince_ < 0.0) dialogSince_ = now;
   if (now - dialogSince_ < buttonDelaySeconds) return;
   dialogSince_ = -1.0;
+  if (SaveFailedDialogManager* saveFailed = SaveFailedDialogManager::Current()) {
+    // Its OK: a failing disk must not stop the runs.
+    saveFailed->OnHide();
+    return;
+  }
   if (PopViewQueue::Current()) {
     // The notice's OK, as a thumb would press it (straight through the queue when nothing draws it).
     PopView* view = PopViewPresenter::ExistsInstance() ? PopViewPresenter::Instance()->current() : nullptr;

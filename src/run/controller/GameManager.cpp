@@ -11,6 +11,7 @@
 #include "core/BehaviourExtensions.h"
 #include "core/FloatExtentions.h"
 #include "core/ListExtensions.h"
+#include "core/Saturating.h"
 #include "core/StringFormat.h"
 #include "data/Const.h"
 #include "data/GameDataManager.h"
@@ -43,7 +44,7 @@
 #include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunSound.h"
 #include "run/controller/RunWords.h"
-#include "run/controller/SpecialIconHint.h"
+#include "run/controller/OfferIconHint.h"
 #include "run/controller/TimeManager.h"
 #include "run/dialogs/ContinueDialogManager.h"
 #include "run/dialogs/MainGameOverPanel.h"
@@ -405,7 +406,7 @@ void GameManager::CheckSlowDown() {
         1.0f - static_cast<float>(HuvrenUtils::OnlineParametersIntByHuvrenSDK(StaticOnlineParams::SpeedABTest_SubSpeed)) /
                    100.0f;
   }
-  SetSlowDownPlayCount(slowDownPlayCount() + 1);
+  SetSlowDownPlayCount(Saturating::Add(slowDownPlayCount(), 1));
 }
 
 void GameManager::OnBeginJump() {
@@ -418,7 +419,7 @@ void GameManager::OnBeginJump() {
   HuvrenAnalyticsManager::DesignEvent(48, "Stage", "game", "count");
   const int n = EncryptedKeyValueStore::GetInt(StagegamecountKey, 0);
   CheckSlowDown();
-  EncryptedKeyValueStore::SetInt(StagegamecountKey, n + 1);
+  EncryptedKeyValueStore::SetInt(StagegamecountKey, Saturating::Add(n, 1));
   if (n == 9) HuvrenAnalyticsManager::LogEventToken("");
   startFrame_ = Time::frameCount();
   runStartPoint_ = PointManager::ownPoint;
@@ -594,7 +595,7 @@ void GameManager::JumpSucceeded() {
     }
     RunSound::PlaySE(Format("combo_{0:00}", std::min(comboCounter + 1, 12)));
     if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint();
-    else PointManager::ownPoint += 1;
+    else Saturating::Raise(PointManager::ownPoint);
     isPrevPerfect = true;
     wobuManager->Bonus();
   } else {
@@ -691,7 +692,7 @@ void GameManager::PlayContinueVideo() {
 void GameManager::OnContinueVideo(HuvrenVideoStatus status) {
   if (status == HuvrenVideoStatus::SUCCESS) {
     TimeManager::Instance()->Reset();
-    GameDataManager::GameData().adCount += 1;
+    Saturating::Raise(GameDataManager::GameData().adCount);
     ChangeState(GameState::Continue);
     AnalyticsManager::ShowAd(AdManager::AdTypeContine);
     return;
@@ -750,7 +751,7 @@ void GameManager::OfferAvatar() {
             GameData& record = GameDataManager::GameData();
             record.AddAvatar(*row);
             record.ShowedAdReward(AdRewardType::Avatar);
-            record.adCount += 1;
+            Saturating::Raise(record.adCount);
             AnalyticsManager::ShowAd(AdManager::AdTypeAvatar);
             if (result) result(true);
             return;
@@ -791,7 +792,7 @@ void GameManager::OfferPetEgg() {
             GameData& record = GameDataManager::GameData();
             record.AddEggsAvatar(*row);
             record.ShowedAdReward(AdRewardType::Avatar);
-            record.adCount += 1;
+            Saturating::Raise(record.adCount);
             AnalyticsManager::ShowAd(AdManager::egg_get);
             if (result) result(true);
             return;
@@ -907,7 +908,7 @@ void GameManager::TransitionToMain() {
   if (transitioned_) return;
   transitioned_ = true;
   GameData& data = GameDataManager::GameData();
-  data.playCount += 1;
+  Saturating::Raise(data.playCount);
   WobuManager::AddIemFrontX();
   ItemManager::Instance()->AdditemOutNewPlayCount();
   if (wobuManager) wobuManager->GameOverCheckItem();
@@ -918,7 +919,7 @@ void GameManager::TransitionToMain() {
     data.highScore = score;
     GameCenterManager::ReportScore(score);
   }
-  data.totalScore += score;
+  Saturating::Raise(data.totalScore, score);
   RunHooks::SkinEventAddScore(score);
   if (data.isRandomAvatar || data.isRandomBackground) {
     std::vector<int> avatars, backgrounds;

@@ -26,7 +26,7 @@ class Girl;
 class MainGameOverPanel;
 class LandingLabel;
 class RunResultDisplay;
-class SpecialIconHint;
+class OfferIconHint;
 class ScoreManager;
 class Sprite;
 class WobuManager;
@@ -96,7 +96,7 @@ class GameManager : public SceneSingleton<GameManager> {
   // The word of each landing and the combo's length.
   Ref<LandingLabel> landingLabel;
   // The one-line hint the corner icon gives the first time it shows a gift or an egg.
-  Ref<SpecialIconHint> iconHint;
+  Ref<OfferIconHint> iconHint;
   // The end of a run that scored nothing waits only this long after the camera (no interstitial).
   static constexpr float kEmptyRunWaitTime = 0.5f;
 

@@ -36,7 +36,7 @@
 #include "run/controller/LandingLabel.h"
 #include "run/controller/RunResultDisplay.h"
 #include "run/controller/RunUi.h"
-#include "run/controller/SpecialIconHint.h"
+#include "run/controller/OfferIconHint.h"
 #include "run/controller/TopBarClearance.h"
 #include "run/controller/RunWords.h"
 #include "run/controller/TimeManager.h"
@@ -347,7 +347,7 @@ void BuildScene(Scene&) {
   manager->mainGameOverPanel = overPanel;
   manager->resultDisplay = RunResultDisplay::Build(ui);
   manager->landingLabel = LandingLabel::Build(ui);
-  manager->iconHint = SpecialIconHint::Build(ui);
+  manager->iconHint = OfferIconHint::Build(ui);
   manager->gameOverSide = GameOverSide::Build(ui, score);
   // The miss is decided in the hit clip before the camera starts to zoom out.
   manager->resultCameraDelayTime = 1.0f;

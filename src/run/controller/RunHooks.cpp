@@ -1,4 +1,5 @@
 #include "run/controller/RunHooks.h"
+#include "core/Saturating.h"
 
 #include "data/Const.h"
 #include "data/GameDataManager.h"
@@ -8,8 +9,9 @@ namespace wobu {
 
 void RunHooks::DeclineAdRewardAvatar() {
   const int a = LocalCacheManager::Load<int>(Const::AdRewardAvatarSkipCacheTag, 1);
-  LocalCacheManager::Save<int>(Const::AdRewardAvatarPlayCountCacheTag, GameDataManager::GameData().playCount + 10 * a);
-  LocalCacheManager::Save<int>(Const::AdRewardAvatarSkipCacheTag, a + 1);
+  LocalCacheManager::Save<int>(Const::AdRewardAvatarPlayCountCacheTag,
+                               Saturating::Add(GameDataManager::GameData().playCount, Saturating::Mul(10, a)));
+  LocalCacheManager::Save<int>(Const::AdRewardAvatarSkipCacheTag, Saturating::Add(a, 1));
 }
 
 void RunHooks::ShowAdRewardAvatarDialog(const AvatarData& row, std::function<void(ResultCallback)> yes, Action closed) {

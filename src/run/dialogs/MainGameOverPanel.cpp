@@ -1,6 +1,7 @@
 #include "run/dialogs/MainGameOverPanel.h"
 
 #include "collection/AvatarDataAssets.h"
+#include "core/Saturating.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "run/pet/PetSkillManager.h"
@@ -56,7 +57,7 @@ void MainGameOverPanel::Init() {
       if (addCoinObj) addCoinObj->SetActive(true);
       if (addCoinText) addCoinText->SetText(" + " + std::to_string(coins));
       if (pointManager) pointManager->AddPoint(coins);
-      else PointManager::ownPoint += coins;
+      else Saturating::Raise(PointManager::ownPoint, coins);
       ShowCard(coinAchievementNode.Get(), *row);
       break;
     }

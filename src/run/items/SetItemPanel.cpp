@@ -1,5 +1,6 @@
 #include "run/items/SetItemPanel.h"
 
+#include "core/Saturating.h"
 #include "data/GameDataManager.h"
 #include "core/ResourcePopup.h"
 #include "engine/base/Log.h"
@@ -77,7 +78,7 @@ void SetItemPanel::OnVideoClick(ItemManager::Type type) {
         if (self) {
           self->OnVideoResult(type, status);
         } else if (status == HuvrenVideoStatus::SUCCESS) {
-          GameDataManager::GameData().adCount += 1;
+          Saturating::Raise(GameDataManager::GameData().adCount);
           ItemManager::AddNum(type);
         }
       },
@@ -86,7 +87,7 @@ void SetItemPanel::OnVideoClick(ItemManager::Type type) {
 
 void SetItemPanel::OnVideoResult(ItemManager::Type type, HuvrenVideoStatus status) {
   if (status == HuvrenVideoStatus::SUCCESS) {
-    GameDataManager::GameData().adCount += 1;
+    Saturating::Raise(GameDataManager::GameData().adCount);
     ItemManager::AddNum(type);
     SelectItemButton* card = type == ItemManager::Type::Roket ? roketItemButton.Get() : shieldItemButton.Get();
     if (card) card->UpdateUI();

@@ -29,7 +29,6 @@ namespace {
 const Color kOutline = Color(0.16f, 0.1f, 0.2f, 0.75f);
 const Color kBadgeRed = Color::FromHex("#FF5A5F");
 
-constexpr int kTitleId = 1000;
 constexpr int kStartId = 10001;
 constexpr int kHintId = 10002;
 constexpr int kBestId = 10003;

@@ -1,4 +1,5 @@
 #include "run/score/GameLogic.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 
@@ -30,10 +31,14 @@ int ScoreLineBonus(int score, bool gravity) {
 }
 
 int GachaCost(int n) {
+  using S = Saturating;
   if (n <= 1) return 20 + 80 * n;
-  return 300 * n - 300 + 200 * std::max(0, n - 21);
+  return S::Add(S::Sub(S::Mul(300, n), 300), S::Mul(200, std::max(0, n - 21)));
 }
 
-int GachaAdReward(int adCount, int gachaCount) { return std::min(1500, 20 * adCount + 100 * gachaCount + 30); }
+int GachaAdReward(int adCount, int gachaCount) {
+  using S = Saturating;
+  return std::min(1500, S::Add(S::Add(S::Mul(20, adCount), S::Mul(100, gachaCount)), 30));
+}
 
 }  // namespace wobu::GameLogic

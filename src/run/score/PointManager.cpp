@@ -1,4 +1,5 @@
 #include "run/score/PointManager.h"
+#include "core/Saturating.h"
 
 #include "data/GameDataManager.h"
 #include "engine/object/GameObject.h"
@@ -18,21 +19,21 @@ void PointManager::ChangePoint(int p) {
 }
 
 void PointManager::AddPoint(int n) {
-  ownPoint += n;
+  Saturating::Raise(ownPoint, n);
   if (pointText) pointText->CountUpAnimation(pointTextFormat, ownPoint, duration);
   onUpdatePoint.Invoke(ownPoint);
   onAddPoint.Invoke(ownPoint);
 }
 
 void PointManager::AddPoint() {
-  ownPoint += 1;
+  Saturating::Raise(ownPoint);
   if (pointText) pointText->ChangeValue(pointTextFormat, ownPoint);
   onUpdatePoint.Invoke(ownPoint);
   onAddPoint.Invoke(ownPoint);
 }
 
 void PointManager::SubPoint(int n) {
-  ownPoint -= n;
+  ownPoint = Saturating::Sub(ownPoint, n);
   if (pointText) {
     if (pointText->gameObject()->activeInHierarchy()) pointText->CountUpAnimation(pointTextFormat, ownPoint, duration);
     else pointText->ChangeValue(pointTextFormat, ownPoint);

@@ -3,6 +3,7 @@
 #include "collection/looks/OutlinedNumber.h"
 #include "core/BehaviourExtensions.h"
 #include "core/FloatExtentions.h"
+#include "core/Saturating.h"
 #include "core/StringFormat.h"
 #include "data/Const.h"
 #include "data/GameDataManager.h"
@@ -67,7 +68,7 @@ void ScoreManager::ShowScore() {
   if (scoreText) scoreText->gameObject()->SetActive(true);
   UpdateScoreText();
   const GameData& data = GameDataManager::GameData();
-  highScore = (gravity ? data.gravityHighScore : data.highScore) + 1;
+  highScore = Saturating::Add(gravity ? data.gravityHighScore : data.highScore, 1);
   if (highScoreLine) {
     const bool show = highScore >= Const::ShowableHighScoreLineMinScore;
     highScoreLine->SetActive(show);
@@ -143,14 +144,14 @@ void ScoreManager::AddScore(int comboBonus, float position) {
     for (auto& effect : scoreLineEffectArray) Restart(effect.Get());
     const int bonus = GameLogic::ScoreLineBonus(nextScoreLineScore, gravity);
     if (PointManager::ExistsInstance()) PointManager::Instance()->AddPoint(bonus);
-    else PointManager::ownPoint += bonus;
+    else Saturating::Raise(PointManager::ownPoint, bonus);
     if (scoreLineEffectText) scoreLineEffectText->SetText(Format(scoreLineEffectTextFormat, bonus));
     SpawnScoreLine(position);
   }
 }
 
 void ScoreManager::OnlyAddScore(int comboBonus) {
-  score += comboBonus;
+  Saturating::Raise(score, comboBonus);
   UpdateScoreText();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/BehaviourExtensions.h"
 #include "core/ListExtensions.h"
+#include "core/Saturating.h"
 #include "data/Const.h"
 #include "data/GameDataManager.h"
 #include "data/LocalCacheManager.h"
@@ -610,7 +611,7 @@ void WobuManager::AddIemFrontX() {
   if (Remote().ReadSwitch(StaticOnlineParams::PropsOutside)) return;
   const int frontX = EncryptedKeyValueStore::GetInt(ItemFrontXKey, -1);
   if (frontX >= 0) {
-    EncryptedKeyValueStore::SetInt(ItemFrontXKey, frontX + 1);
+    EncryptedKeyValueStore::SetInt(ItemFrontXKey, Saturating::Add(frontX, 1));
     SaveStore();
   }
 }
@@ -625,7 +626,7 @@ void WobuManager::GameOverCheckItem() {
     if (boolShowItemFlg) return;
   }
   EncryptedKeyValueStore::SetInt(DoNotGetHightScoreNumberKey,
-                                 EncryptedKeyValueStore::GetInt(DoNotGetHightScoreNumberKey, 0) + 1);
+                                 Saturating::Add(EncryptedKeyValueStore::GetInt(DoNotGetHightScoreNumberKey, 0), 1));
   AppendLandCount();
   SaveStore();
 }

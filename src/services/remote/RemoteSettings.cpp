@@ -1,11 +1,12 @@
 #include "services/remote/RemoteSettings.h"
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/files/SafeFile.h"
 #include "engine/platform/Paths.h"
 
 namespace wobu {
@@ -19,6 +20,12 @@ void RemoteSettings::Clear() {
   file_.clear();
   overrides_.clear();
   loadedFrom_.clear();
+  warned_.clear();
+}
+
+void RemoteSettings::WarnOnce(const std::string& key, const std::string& text) {
+  // A value read every frame must not flood the log: one line per setting and value.
+  if (warned_.insert(key + "\n" + text).second) Log::Warning(text);
 }
 
 void RemoteSettings::SetOverride(const std::string& key, const std::string& value) {
@@ -62,11 +69,17 @@ void RemoteSettings::LoadFile() {
 }
 
 void RemoteSettings::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
+  std::string text;
+  try {
+    text = SafeFile::ReadAll(path, MaxFileSize);
+  } catch (const std::system_error& e) {
+    if (e.code().value() != ENOENT) {
+      Log::Warning(std::string("remote_settings.json cannot be read (") + e.what() +
+                   "); remote settings use their defaults.");
+    }
+    return;
+  }
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Warning("remote_settings.json is not a JSON object; remote settings use their defaults.");
     return;
@@ -112,9 +125,16 @@ int RemoteSettings::ReadInt(const HuvrenOnlineParam& param) {
   };
   int value = 0;
   if (auto configured = Configured(param.Key)) {
-    if (parse(*configured, value)) return value;
-    Log::Warning("remote setting " + param.Key + " = \"" + *configured + "\" is not an integer; using " +
-                 param.DefaultValue);
+    if (!parse(*configured, value)) {
+      WarnOnce(param.Key, "remote setting " + param.Key + " = \"" + *configured + "\" is not an integer; using " +
+                              param.DefaultValue);
+    } else if (value < param.Min || value > param.Max) {
+      WarnOnce(param.Key, "remote setting " + param.Key + " = " + *configured + " is outside " +
+                              std::to_string(param.Min) + ".." + std::to_string(param.Max) + "; using " +
+                              param.DefaultValue);
+    } else {
+      return value;
+    }
   }
   return parse(param.DefaultValue, value) ? value : 0;
 }
@@ -123,8 +143,8 @@ bool RemoteSettings::ReadSwitch(const HuvrenOnlineParam& param) {
   if (auto configured = Configured(param.Key)) {
     if (*configured == "on") return true;
     if (*configured == "off") return false;
-    Log::Warning("remote setting " + param.Key + " = \"" + *configured + "\" is neither on nor off; using " +
-                 param.DefaultValue);
+    WarnOnce(param.Key, "remote setting " + param.Key + " = \"" + *configured + "\" is neither on nor off; using " +
+                            param.DefaultValue);
   }
   return param.DefaultValue == "on";
 }
@@ -138,8 +158,8 @@ bool RemoteSettings::ReadBool(const HuvrenOnlineParam& param) {
   bool value = false;
   if (auto configured = Configured(param.Key)) {
     if (read(*configured, value)) return value;
-    Log::Warning("remote setting " + param.Key + " = \"" + *configured + "\" is not a bool; using " +
-                 param.DefaultValue);
+    WarnOnce(param.Key, "remote setting " + param.Key + " = \"" + *configured + "\" is not a bool; using " +
+                            param.DefaultValue);
   }
   return read(param.DefaultValue, value) && value;
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,13 @@ namespace wobu {
 // command line, which wins. A key with no value reads its built-in default.
 class RemoteSettings {
  public:
+  // A remote_settings.json larger than this is not read (the settings use their defaults).
+  static constexpr std::size_t MaxFileSize = 1024 * 1024;
+
   static RemoteSettings& Instance();
 
-  // Reads remote_settings.json from the data folder (once per folder; a broken file is logged
-  // and ignored).
+  // Reads remote_settings.json from the data folder (once per folder; a broken, oversized or
+  // non-regular file is logged and ignored).
   void LoadFile();
   // "KEY=VALUE"; false (nothing stored) when malformed.
   static bool ParseOverride(const std::string& text, std::string& key, std::string& value);
@@ -35,7 +39,8 @@ class RemoteSettings {
   std::optional<std::string> Configured(const std::string& key);
 
   std::string ReadString(const HuvrenOnlineParam& param);
-  // A value that does not read as an integer falls back to the default, with a log line.
+  // A value that does not read as an integer, or lies outside the parameter's range, falls back
+  // to the default, with a log line (once per setting and value).
   int ReadInt(const HuvrenOnlineParam& param);
   // "on" is on, anything else off.
   bool ReadSwitch(const HuvrenOnlineParam& param);
@@ -48,8 +53,10 @@ class RemoteSettings {
   std::string loadedFrom_;
   std::vector<std::pair<int, UpdateListener>> listeners_;
   int lastToken_ = 0;
+  std::set<std::string> warned_;
 
   void RaiseUpdated();
+  void WarnOnce(const std::string& key, const std::string& text);
   void ReadFile(const std::string& path);
 };
 

@@ -2,6 +2,9 @@
 
 namespace wobu {
 
+// Numbers carry the range they make sense in: days and hours of an event, scores, counts,
+// percentages, and the seconds of the continue countdown.
+
 const HuvrenOnlineParam StaticOnlineParams::ActivityABTestSwitch{"ActivityABTestSwitch", "on"};
 const HuvrenOnlineParam StaticOnlineParams::ChallengeSwitch{"ChallengeSwitch", "on"};
 const HuvrenOnlineParam StaticOnlineParams::Leaderboard{"Leaderboard", "on"};
@@ -14,25 +17,25 @@ const HuvrenOnlineParam StaticOnlineParams::double_gold_switch{"double_gold_swit
 const HuvrenOnlineParam StaticOnlineParams::BoolOppo{"BoolOppo", "0"};
 const HuvrenOnlineParam StaticOnlineParams::piza_default{"piza_default", "0"};
 const HuvrenOnlineParam StaticOnlineParams::SpeedABTest_Type{"SpeedABTest_Type", "pop_slow"};
-const HuvrenOnlineParam StaticOnlineParams::ActivityDays{"ActivityDays", "3"};
-const HuvrenOnlineParam StaticOnlineParams::ActivityForenoticeHours{"ActivityForenoticeHours", "12"};
-const HuvrenOnlineParam StaticOnlineParams::GravityOpenScore{"GravityOpenScore", "80"};
-const HuvrenOnlineParam StaticOnlineParams::GravityDragM{"GravityDragM", "0"};
-const HuvrenOnlineParam StaticOnlineParams::Gravity_WobuSpeed{"Gravity_WobuSpeed", "0"};
-const HuvrenOnlineParam StaticOnlineParams::Gravity_ReviveScore{"Gravity_ReviveScore", "5"};
-const HuvrenOnlineParam StaticOnlineParams::Gravity_ReviveTimes{"Gravity_ReviveTimes", "1"};
-const HuvrenOnlineParam StaticOnlineParams::SpeedABTest_PlayCount{"SpeedABTest_PlayCount", "2"};
-const HuvrenOnlineParam StaticOnlineParams::SpeedABTest_Score{"SpeedABTest_Score", "10"};
-const HuvrenOnlineParam StaticOnlineParams::SpeedABTest_SubSpeed{"SpeedABTest_SubSpeed", "30"};
-const HuvrenOnlineParam StaticOnlineParams::add_item_every_M{"add_item_every_M", "15"};
-const HuvrenOnlineParam StaticOnlineParams::ads_rv_limit_points{"ads_rv_limit_points", "10"};
-const HuvrenOnlineParam StaticOnlineParams::ads_rv_revive_time_count{"ads_rv_revive_time_count", "5"};
-const HuvrenOnlineParam StaticOnlineParams::ads_rv_revive_times{"ads_rv_revive_times", "1"};
-const HuvrenOnlineParam StaticOnlineParams::doNotGetHightScoreN{"doNotGetHightScoreN", "2"};
-const HuvrenOnlineParam StaticOnlineParams::frontXDontShowItem{"frontXDontShowItem", "0"};
-const HuvrenOnlineParam StaticOnlineParams::mission_revive_land{"mission_revive_land", "5"};
-const HuvrenOnlineParam StaticOnlineParams::pet_rate{"pet_rate", "80"};
-const HuvrenOnlineParam StaticOnlineParams::roketRadomPercent{"roketRadomPercent", "75"};
+const HuvrenOnlineParam StaticOnlineParams::ActivityDays{"ActivityDays", "3", 1, 365};
+const HuvrenOnlineParam StaticOnlineParams::ActivityForenoticeHours{"ActivityForenoticeHours", "12", 0, 8760};
+const HuvrenOnlineParam StaticOnlineParams::GravityOpenScore{"GravityOpenScore", "80", 0, 1000000};
+const HuvrenOnlineParam StaticOnlineParams::GravityDragM{"GravityDragM", "0", 0, 1000};
+const HuvrenOnlineParam StaticOnlineParams::Gravity_WobuSpeed{"Gravity_WobuSpeed", "0", -90, 900};
+const HuvrenOnlineParam StaticOnlineParams::Gravity_ReviveScore{"Gravity_ReviveScore", "5", 0, 1000000};
+const HuvrenOnlineParam StaticOnlineParams::Gravity_ReviveTimes{"Gravity_ReviveTimes", "1", 0, 100};
+const HuvrenOnlineParam StaticOnlineParams::SpeedABTest_PlayCount{"SpeedABTest_PlayCount", "2", 0, 1000000};
+const HuvrenOnlineParam StaticOnlineParams::SpeedABTest_Score{"SpeedABTest_Score", "10", 0, 1000000};
+const HuvrenOnlineParam StaticOnlineParams::SpeedABTest_SubSpeed{"SpeedABTest_SubSpeed", "30", 0, 90};
+const HuvrenOnlineParam StaticOnlineParams::add_item_every_M{"add_item_every_M", "15", 1, 10000};
+const HuvrenOnlineParam StaticOnlineParams::ads_rv_limit_points{"ads_rv_limit_points", "10", 0, 1000000};
+const HuvrenOnlineParam StaticOnlineParams::ads_rv_revive_time_count{"ads_rv_revive_time_count", "5", 1, 60};
+const HuvrenOnlineParam StaticOnlineParams::ads_rv_revive_times{"ads_rv_revive_times", "1", 0, 100};
+const HuvrenOnlineParam StaticOnlineParams::doNotGetHightScoreN{"doNotGetHightScoreN", "2", 0, 100};
+const HuvrenOnlineParam StaticOnlineParams::frontXDontShowItem{"frontXDontShowItem", "0", 0, 1000000};
+const HuvrenOnlineParam StaticOnlineParams::mission_revive_land{"mission_revive_land", "5", 0, 10000};
+const HuvrenOnlineParam StaticOnlineParams::pet_rate{"pet_rate", "80", 0, 100};
+const HuvrenOnlineParam StaticOnlineParams::roketRadomPercent{"roketRadomPercent", "75", 0, 100};
 const HuvrenOnlineParam StaticOnlineParams::cross_switch_clear{"cross_switch_clear", "off"};
 
 const std::vector<const HuvrenOnlineParam*>& StaticOnlineParams::All() {

@@ -20,8 +20,8 @@ void URemoteManager::OnDestroy() {
 void URemoteManager::OnUpdated() {
   RemoteSettings& remote = RemoteSettings::Instance();
   remoteVersionCodeAndroid = remote.ReadString({"app_version_android", "0.1.0"});
-  remoteAdInterval = remote.ReadInt({"ad_interval", "150"});
-  remoteAdSkip = remote.ReadInt({"ad_skip", "2"});
+  remoteAdInterval = remote.ReadInt({"ad_interval", "150", 0, 86400});
+  remoteAdSkip = remote.ReadInt({"ad_skip", "2", 0, 1000});
 }
 
 }  // namespace wobu

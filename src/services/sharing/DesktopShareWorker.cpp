@@ -8,7 +8,7 @@
 #include "core/Uri.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/SafeFile.h"
+#include "engine/files/SafeFile.h"
 #include "engine/time/DateTime.h"
 #include "services/device/Links.h"
 #include "services/device/UrlOpener.h"

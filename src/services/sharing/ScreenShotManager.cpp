@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/SafeFile.h"
+#include "engine/files/SafeFile.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

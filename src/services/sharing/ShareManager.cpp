@@ -5,7 +5,7 @@
 
 #include "core/BehaviourExtensions.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/SafeFile.h"
+#include "engine/files/SafeFile.h"
 #include "engine/render/Texture.h"
 #include "services/sharing/DesktopShareWorker.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/SafeFile.h"
+#include "engine/files/SafeFile.h"
 
 namespace wobu {
 namespace {

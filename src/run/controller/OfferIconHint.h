@@ -17,7 +17,7 @@ class Transform;
 // ("Gift! Open it when the run ends"), with the same icon in front, low on the screen where
 // nothing of the run's own is (the top has the score and its pops). Each hint is shown once per
 // player (kept in the encrypted store), for a few seconds of real time, and catches no taps.
-class SpecialIconHint : public Behaviour {
+class OfferIconHint : public Behaviour {
  public:
   static inline const std::string GiftShownKey = "SpecialIconHintGift";
   static inline const std::string EggShownKey = "SpecialIconHintEgg";
@@ -26,7 +26,7 @@ class SpecialIconHint : public Behaviour {
   static constexpr float kSeconds = 3.5f;
 
   // Builds the hint under the run's canvas, hidden.
-  static SpecialIconHint* Build(Transform* ui);
+  static OfferIconHint* Build(Transform* ui);
 
   Ref<RectTransform> pill;
   Ref<Image> icon;

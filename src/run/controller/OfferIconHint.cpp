@@ -1,4 +1,4 @@
-#include "run/controller/SpecialIconHint.h"
+#include "run/controller/OfferIconHint.h"
 
 #include <algorithm>
 
@@ -23,11 +23,11 @@ constexpr float kGap = 14.0f;
 constexpr float kMaxWidth = 700.0f;
 }  // namespace
 
-SpecialIconHint* SpecialIconHint::Build(Transform* ui) {
-  Image* back = RunUi::Panel("SpecialIconHint", ui, {0.5f, 0.0f}, {0, kFromBottom}, {560, kHeight},
+OfferIconHint* OfferIconHint::Build(Transform* ui) {
+  Image* back = RunUi::Panel("OfferIconHint", ui, {0.5f, 0.0f}, {0, kFromBottom}, {560, kHeight},
                              Color(0.1f, 0.06f, 0.2f, 0.66f));
   RectTransform* rt = back->rectTransform();
-  auto* hint = rt->gameObject()->AddComponent<SpecialIconHint>();
+  auto* hint = rt->gameObject()->AddComponent<OfferIconHint>();
   rt->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
   hint->pill = rt;
   Image* icon = RunUi::Panel("Icon", rt, {0.0f, 0.5f}, {kPad + kIcon * 0.5f, 0}, {kIcon, kIcon}, Color::white(), false);
@@ -47,7 +47,7 @@ SpecialIconHint* SpecialIconHint::Build(Transform* ui) {
   return hint;
 }
 
-void SpecialIconHint::OnIconShown(int index, std::shared_ptr<Sprite> sprite) {
+void OfferIconHint::OnIconShown(int index, std::shared_ptr<Sprite> sprite) {
   const std::string* key = index == 0 ? &GiftShownKey : index == 5 ? &EggShownKey : nullptr;
   if (!key || EncryptedKeyValueStore::GetInt(*key, 0) != 0) return;
   EncryptedKeyValueStore::SetInt(*key, 1);
@@ -68,9 +68,9 @@ void SpecialIconHint::OnIconShown(int index, std::shared_ptr<Sprite> sprite) {
   Update();
 }
 
-bool SpecialIconHint::IsShowing() const { return since_ >= 0.0 && gameObject()->activeSelf(); }
+bool OfferIconHint::IsShowing() const { return since_ >= 0.0 && gameObject()->activeSelf(); }
 
-void SpecialIconHint::Update() {
+void OfferIconHint::Update() {
   if (since_ < 0.0) return;
   const float t = static_cast<float>(Time::realtimeSinceStartupAsDouble() - since_);
   if (t >= kSeconds) {
