@@ -201,10 +201,89 @@ TEST(RenderOrderTest, OnlyWhatIsSeenIsSortedAndTheTreeIsWalkedOnChange) {
   const int64_t walks = f.module->drawList().treeWalks();
   f.harness.Frames(10);
   EXPECT_EQ(f.module->drawList().treeWalks(), walks);
-  f.AddSprite("new", RenderFixture::Solid(kRed), {0, 2, 0});
+  // A new object is appended in tree order: numbered without a walk.
+  SpriteRenderer* added = f.AddSprite("new", RenderFixture::Solid(kRed), {0, 2, 0});
+  f.harness.Frame();
+  EXPECT_EQ(f.module->drawList().treeWalks(), walks);
+  EXPECT_EQ(f.module->drawnCount(), 2);
+  added->transform()->SetAsFirstSibling();
   f.harness.Frame();
   EXPECT_EQ(f.module->drawList().treeWalks(), walks + 1);
-  EXPECT_EQ(f.module->drawnCount(), 2);
+}
+
+// What is attached after the first frame takes its place in tree order without a walk where it
+// only appends (a spawned block), and with one where it does not.
+TEST(RenderOrderTest, AttachedLaterTakesItsPlaceInTreeOrder) {
+  struct Tower {
+    GameObject* tower;  // holds red
+    SpriteRenderer* blue;  // a root after the tower
+  };
+  using Attach = std::function<void(RenderFixture&, Tower&)>;
+  struct Case {
+    const char* name;
+    Attach attach;
+    Color top;        // blue still drawn
+    Color topNoBlue;  // blue disabled
+    int walks;
+  };
+  const auto green = [] { return RenderFixture::Solid(Color::green(), 2, 2); };
+  const Case cases[] = {
+      {"a block after red, under the tower",
+       [&](RenderFixture& f, Tower& t) { f.AddSprite("green", green(), {0, 0, 0}, t.tower->transform()); }, kBlue,
+       Color::green(), 0},
+      {"a new root, after blue",
+       [&](RenderFixture& f, Tower&) { f.AddSprite("green", green(), {0, 0, 0}); }, Color::green(), Color::green(), 0},
+      {"a block inside a new object under the tower",
+       [&](RenderFixture& f, Tower& t) {
+         GameObject* holder = GameObject::Create("holder", t.tower->transform());
+         f.AddSprite("green", green(), {0, 0, 0}, holder->transform());
+       },
+       kBlue, Color::green(), 0},
+      {"a new object whose parts were reordered as it was built",
+       [&](RenderFixture& f, Tower& t) {
+         GameObject* holder = GameObject::Create("holder", t.tower->transform());
+         f.AddSprite("green", green(), {0, 0, 0}, holder->transform());
+         f.AddSprite("under", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0}, holder->transform())
+             ->transform()
+             ->SetAsFirstSibling();
+       },
+       kBlue, Color::green(), 0},
+      {"a renderer on a childless object after its other components",
+       [&](RenderFixture&, Tower& t) {
+         t.blue->gameObject()->AddComponent<SpriteRenderer>()->SetSprite(green());
+       },
+       Color::green(), Color::green(), 0},
+      {"a renderer on the tower, before its children",
+       [&](RenderFixture&, Tower& t) { t.tower->AddComponent<SpriteRenderer>()->SetSprite(green()); }, kBlue, kRed, 1},
+      {"a block in a new sorting group, lifted over blue",
+       [&](RenderFixture& f, Tower& t) {
+         GameObject* holder = GameObject::Create("holder", t.tower->transform());
+         holder->AddComponent<SortingGroup>()->SetSortingOrder(1);
+         f.AddSprite("green", green(), {0, 0, 0}, holder->transform())->SetSortingOrder(-5);
+       },
+       Color::green(), Color::green(), 0},
+      {"a sorting group added to the tower, lifting red over blue",
+       [&](RenderFixture&, Tower& t) { t.tower->AddComponent<SortingGroup>()->SetSortingOrder(1); }, kRed, kRed, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderFixture f(375, 667);
+    f.MakeCamera();
+    Tower t;
+    t.tower = GameObject::Create("tower");
+    f.AddSprite("red", RenderFixture::Solid(kRed, 2, 2), {0, 0, 0}, t.tower->transform());
+    t.blue = f.AddSprite("blue", RenderFixture::Solid(kBlue, 2, 2), {0, 0, 0});
+    f.harness.Frame();
+    ASSERT_TRUE(ColorNear(f.At({0, 0}), kBlue));
+    const int64_t walks = f.module->drawList().treeWalks();
+    c.attach(f, t);
+    f.harness.Frame();
+    EXPECT_TRUE(ColorNear(f.At({0, 0}), c.top));
+    t.blue->SetEnabled(false);
+    f.harness.Frame();
+    EXPECT_TRUE(ColorNear(f.At({0, 0}), c.topNoBlue));
+    EXPECT_EQ(f.module->drawList().treeWalks(), walks + c.walks);
+  }
 }
 
 // Bounds are kept between frames: whatever moves a sprite into the view, or gives it a picture

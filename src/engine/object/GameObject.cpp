@@ -123,7 +123,7 @@ void GameObject::MoveToSiblingIndex(int index) {
   std::unique_ptr<GameObject> owned = std::move(list[static_cast<size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));
-  ObjectRegistry::Current().TreeChanged();
+  ObjectRegistry::Current().SiblingMoved(this);
 }
 
 void GameObject::ForEachLoadedObject(bool includeInactive, const std::function<bool(GameObject*)>& visit) {

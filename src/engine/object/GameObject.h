@@ -104,6 +104,7 @@ class GameObject final : public Object {
   friend class SceneManager;
   friend class ObjectRegistry;
   friend class Component;
+  friend class DrawList;
 
   GameObject(std::string name, std::unique_ptr<Transform> transform);
   void Attach(std::unique_ptr<Component> component, uint8_t phaseMask);
@@ -134,6 +135,12 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;  // owned as components_[0]
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+  // Kept by the draw list: the tree-order numbers still free for this object's next component
+  // or child, [treeNext_, treeLimit_) (limit 0: not numbered yet), and whether a child took some.
+  uint64_t treeNext_ = 0;
+  uint64_t treeLimit_ = 0;
+  bool treeHasChildren_ = false;
+  uint64_t treeBatch_ = 0;  // the batch of attaches the draw list numbered this object in
 };
 
 // Destruction, deferred to the end of the frame; the immediate form runs every hook now.

@@ -42,11 +42,36 @@ void ObjectRegistry::SetLive(Component* c, bool live) {
     list.pop_back();
     c->liveIndex_ = -1;
   }
-  if (c->role_ == ComponentRole::SortingGroup) ++treeVersion_;
+  if (c->role_ == ComponentRole::SortingGroup) AddTreeEvent(c, TreeEvent::GroupSwitched);
+}
+
+namespace {
+// Beyond this many unread events (nothing draws, or a scene is being built), readers walk.
+constexpr size_t kMaxKeptTreeEvents = 4096;
+}  // namespace
+
+void ObjectRegistry::ForgetTreeEvents(uint64_t upTo) {
+  const uint64_t first = treeEventTotal_ - treeEvents_.size();
+  if (upTo <= first) return;
+  const uint64_t n = std::min<uint64_t>(upTo - first, treeEvents_.size());
+  treeEvents_.erase(treeEvents_.begin(), treeEvents_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void ObjectRegistry::AddTreeEvent(Component* c, TreeEvent::Kind kind) {
+  ++treeEventTotal_;
+  if (treeEvents_.size() >= kMaxKeptTreeEvents) {
+    treeEvents_.clear();
+    ++treeVersion_;
+    return;
+  }
+  treeEvents_.push_back({Ref<Component>(c), Ref<GameObject>(c->gameObject_), kind});
+}
+
+void ObjectRegistry::SiblingMoved(GameObject* go) { AddTreeEvent(go->transform_, TreeEvent::SiblingMoved);
 }
 
 void ObjectRegistry::OnComponentAttached(Component* c, uint8_t phaseMask) {
-  ++treeVersion_;
+  AddTreeEvent(c, TreeEvent::Attached);
   c->phaseMask_ = phaseMask;
   for (int p = 0; p < 3; ++p) {
     if (phaseMask & (1 << p)) {

@@ -56,8 +56,25 @@ class ObjectRegistry {
   const std::vector<Component*>& Live(ComponentRole role) const { return live_[static_cast<int>(role)]; }
   // Raised whenever the tree order of components may have changed: an object or component was
   // added, an object moved in its tree or to another scene, or a sorting group went live or not.
+  // Three changes are not counted there but kept as events, for a reader that can place them
+  // without a walk: a component attached (it appends in tree order, at the end of its object's
+  // components or as a new object after its siblings), a sorting group going live or not, and
+  // an object moved among its siblings.
+  // The events are kept, in order, from what a reader passed to ForgetTreeEvents; when too
+  // many are unread they are dropped, and treeVersion is raised instead.
+  struct TreeEvent {
+    enum Kind { Attached, GroupSwitched, SiblingMoved };
+    Ref<Component> component;  // the moved object's transform, for a move
+    Ref<GameObject> object;    // the component's
+    Kind kind = Attached;
+  };
   uint64_t treeVersion() const { return treeVersion_; }
   void TreeChanged() { ++treeVersion_; }
+  uint64_t treeEventCount() const { return treeEventTotal_; }
+  // The events numbered treeEventCount() - recentTreeEvents().size() onwards.
+  const std::vector<TreeEvent>& recentTreeEvents() const { return treeEvents_; }
+  void ForgetTreeEvents(uint64_t upTo);
+  void SiblingMoved(GameObject* go);
 
  private:
   void RunPhase(int phase);
@@ -83,6 +100,9 @@ class ObjectRegistry {
   std::vector<std::unique_ptr<Component>> buriedComponents_;
   std::vector<Component*> live_[kComponentRoleCount];
   uint64_t treeVersion_ = 1;
+  void AddTreeEvent(Component* c, TreeEvent::Kind kind);
+  std::vector<TreeEvent> treeEvents_;
+  uint64_t treeEventTotal_ = 0;
 
 };
 

@@ -15,6 +15,18 @@ namespace wobu {
 namespace {
 
 constexpr int kMaskedCameras = 64;
+// Free tree-order numbers left after every object's subtree and every scene's roots by a walk:
+// room for about 2^23 objects in 64 bits, and for thousands of appended children per object.
+constexpr uint64_t kTreeReserve = uint64_t{1} << 40;
+
+// The live sorting group around what `go` holds: the first live one on it or on the nearest
+// object above with one.
+SortingGroup* InnerGroup(const GameObject* go) {
+  for (; go; go = go->parent())
+    for (const auto& owned : go->components())
+      if (owned->role() == ComponentRole::SortingGroup && owned->live()) return static_cast<SortingGroup*>(owned.get());
+  return nullptr;
+}
 
 bool Touches(const Rect& a, const Rect& b) {
   return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
@@ -22,34 +34,139 @@ bool Touches(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-// Numbers every component in tree order (an object's components, then its children; scenes in
-// load order, the surviving scene last) and tells each renderer and group the live group around it.
+// Numbers `go`'s subtree in tree order from n + 1 (an object's components, then its children),
+// leaving `reserve` free numbers after each object's subtree, and tells each renderer and group
+// the live group around it. `batch` marks the objects numbered.
+void DrawList::NumberSubtree(GameObject* go, SortingGroup* around, uint64_t& n, uint64_t reserve, uint64_t batch) {
+  SortingGroup* own = nullptr;
+  for (const auto& owned : go->components()) {
+    Component* c = owned.get();
+    ++n;
+    if (c->role() == ComponentRole::Renderer) {
+      static_cast<Renderer*>(c)->treeOrder_ = n;
+    } else if (c->role() == ComponentRole::SortingGroup) {
+      auto* g = static_cast<SortingGroup*>(c);
+      g->treeOrder_ = n;
+      g->group_ = around;
+      // The object's first enabled group takes its subtree, its own renderers included.
+      if (!own && c->live()) own = g;
+    }
+  }
+  SortingGroup* inner = own ? own : around;
+  for (const auto& owned : go->components())
+    if (owned->role() == ComponentRole::Renderer) static_cast<Renderer*>(owned.get())->group_ = inner;
+  for (const auto& child : go->children()) NumberSubtree(child.get(), inner, n, reserve, batch);
+  go->treeHasChildren_ = !go->children().empty();
+  go->treeBatch_ = batch;
+  go->treeNext_ = n + 1;
+  n += reserve;
+  go->treeLimit_ = n;
+}
+
+// The whole tree, scenes in load order (the surviving scene last).
 void DrawList::RefreshTreeOrder() {
   ++treeWalks_;
-  uint32_t n = 0;
-  auto walk = [&](auto& self, GameObject* go, SortingGroup* around) -> void {
-    SortingGroup* own = nullptr;
-    for (const auto& owned : go->components()) {
-      Component* c = owned.get();
-      ++n;
-      if (c->role() == ComponentRole::Renderer) {
-        auto* r = static_cast<Renderer*>(c);
-        r->treeOrder_ = n;
-      } else if (c->role() == ComponentRole::SortingGroup) {
-        auto* g = static_cast<SortingGroup*>(c);
-        g->treeOrder_ = n;
-        g->group_ = around;
-        // The object's first enabled group takes its subtree, its own renderers included.
-        if (!own && c->live()) own = g;
-      }
+  uint64_t n = 0;
+  sceneSpans_.clear();
+  for (Scene* scene : SceneManager::Instance().LoadedScenes()) {
+    for (GameObject* root : scene->GetRootGameObjects()) NumberSubtree(root, nullptr, n, kTreeReserve, 0);
+    sceneSpans_.push_back({scene, n + 1, n + kTreeReserve});
+    n += kTreeReserve;
+  }
+}
+
+bool DrawList::NumberAttached(Component* c, uint64_t batch) {
+  GameObject* go = c->gameObject();
+  // Numbered already, as it stands now, with a new object around it.
+  if (go->treeBatch_ == batch) return true;
+  if (c == go->transform()) {
+    // A new object: its subtree as it is now, in a share of the free numbers after its last
+    // sibling's span.
+    uint64_t* next = nullptr;
+    uint64_t limit = 0;
+    GameObject* parent = go->parent();
+    if (parent) {
+      if (parent->treeLimit_ == 0) return false;
+      next = &parent->treeNext_;
+      limit = parent->treeLimit_;
+      parent->treeHasChildren_ = true;
+    } else {
+      auto it = std::find_if(sceneSpans_.begin(), sceneSpans_.end(),
+                             [&](const SceneSpan& s) { return s.scene == go->scene(); });
+      if (it == sceneSpans_.end()) return false;
+      next = &it->next;
+      limit = it->limit;
     }
-    SortingGroup* inner = own ? own : around;
-    for (const auto& owned : go->components())
-      if (owned->role() == ComponentRole::Renderer) static_cast<Renderer*>(owned.get())->group_ = inner;
-    for (const auto& child : go->children()) self(self, child.get(), inner);
-  };
-  for (Scene* scene : SceneManager::Instance().LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) walk(walk, root, nullptr);
+    if (*next >= limit) return false;
+    const uint64_t free = limit - *next;
+    const uint64_t share = free >= 4096 ? free / 256 : free / 2;
+    uint64_t objects = 0;
+    uint64_t components = 0;
+    auto count = [&](auto& self, const GameObject* o) -> void {
+      ++objects;
+      components += o->components().size();
+      for (const auto& child : o->children()) self(self, child.get());
+    };
+    count(count, go);
+    if (share <= components) return false;
+    const uint64_t reserve = (share - components) / objects;
+    if (reserve < 2) return false;
+    uint64_t n = *next - 1;
+    NumberSubtree(go, parent ? InnerGroup(parent) : nullptr, n, reserve, batch);
+    *next += share;
+    return true;
+  }
+  // After the object's other components: only while no child took numbers after them.
+  if (go->treeLimit_ == 0 || go->treeHasChildren_ || go->treeNext_ >= go->treeLimit_) return false;
+  const uint64_t number = go->treeNext_++;
+  if (c->role() == ComponentRole::Renderer) {
+    auto* r = static_cast<Renderer*>(c);
+    r->treeOrder_ = number;
+    r->group_ = InnerGroup(go);
+  } else if (c->role() == ComponentRole::SortingGroup) {
+    // Going live is an event of its own, checked after the attaches.
+    auto* g = static_cast<SortingGroup*>(c);
+    g->treeOrder_ = number;
+    g->group_ = InnerGroup(go->parent());
+  }
+  return true;
+}
+
+bool DrawList::TreeOrderStale() {
+  ObjectRegistry& registry = ObjectRegistry::Current();
+  const uint64_t total = registry.treeEventCount();
+  bool stale = registry.treeVersion() != treeVersion_;
+  if (!stale) {
+    // The loaded scenes, in the same order as at the walk.
+    const std::vector<Scene*> scenes = SceneManager::Instance().LoadedScenes();
+    stale = scenes.size() != sceneSpans_.size();
+    for (size_t i = 0; !stale && i < scenes.size(); ++i) stale = sceneSpans_[i].scene != scenes[i];
+  }
+  if (!stale && treeEventsSeen_ != total) {
+    const auto& events = registry.recentTreeEvents();
+    const uint64_t first = total - events.size();
+    stale = treeEventsSeen_ < first;
+    const size_t from = stale ? 0 : static_cast<size_t>(treeEventsSeen_ - first);
+    // Attaches first: each takes the live groups around it as they are now.
+    for (size_t i = from; !stale && i < events.size(); ++i)
+      if (events[i].kind == ObjectRegistry::TreeEvent::Attached)
+        if (Component* c = events[i].component.Get()) stale = !NumberAttached(c, total);
+    // A group that went live or not changes the groups of the renderers below it, and a move
+    // among siblings their order: both were just numbered as they are now inside an object new
+    // in this batch (a spawned block being built).
+    for (size_t i = from; !stale && i < events.size(); ++i) {
+      const auto& e = events[i];
+      GameObject* go = e.object.Get();
+      if (e.kind == ObjectRegistry::TreeEvent::Attached || !go) continue;  // gone, with all it held
+      if (e.kind == ObjectRegistry::TreeEvent::GroupSwitched)
+        stale = !e.component.Get() || go->treeBatch_ != total;
+      else
+        stale = !go->parent() || go->parent()->treeBatch_ != total;
+    }
+  }
+  treeEventsSeen_ = total;
+  registry.ForgetTreeEvents(total);
+  return stale;
 }
 
 int DrawList::GroupKey(SortingGroup* group) {
@@ -86,7 +203,7 @@ bool DrawList::Sees(const Item& item, int index) const {
 
 void DrawList::Build(const std::vector<Camera*>& cameras) {
   ObjectRegistry& registry = ObjectRegistry::Current();
-  if (registry.treeVersion() != treeVersion_) {
+  if (TreeOrderStale()) {
     RefreshTreeOrder();
     treeVersion_ = registry.treeVersion();
   }

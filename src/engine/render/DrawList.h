@@ -7,6 +7,8 @@
 namespace wobu {
 
 class Camera;
+class Component;
+class GameObject;
 class Renderer;
 class SortingGroup;
 
@@ -14,7 +16,9 @@ class SortingGroup;
 // list of renderers is culled by every camera's view (a renderer out of every view is never
 // sorted or drawn), and only what some camera sees is sorted, by sorting layer, order in layer,
 // distance (larger z first) and tree order, a sorting group's subtree sorted inside its one
-// place (docs/engine.md, "Draw order"). Tree order is walked again only when the tree changed.
+// place (docs/engine.md, "Draw order"). Tree order is walked again only when the tree changed
+// other than by attaching: every object keeps a span of free numbers after its subtree, so a
+// new component or child (a spawned block) takes the next free number of its object or parent.
 class DrawList {
  public:
   struct Item {
@@ -44,7 +48,13 @@ class DrawList {
     int layer = 0;
     int order = 0;
     float z = 0;
-    uint32_t tree = 0;
+    uint64_t tree = 0;
+  };
+  // A loaded scene's free numbers after its roots' spans, as the object's.
+  struct SceneSpan {
+    const void* scene = nullptr;
+    uint64_t next = 0;
+    uint64_t limit = 0;
   };
   struct Leaf {
     int item = 0;
@@ -52,6 +62,12 @@ class DrawList {
     int keyCount = 0;
   };
   void RefreshTreeOrder();
+  void NumberSubtree(GameObject* go, SortingGroup* around, uint64_t& n, uint64_t reserve, uint64_t batch);
+  // Whether tree order must be walked again; if not, the attaches since the last Build are numbered.
+  bool TreeOrderStale();
+  // Numbers a component just attached, from its object's (or a new object's parent's) free span;
+  // false when that cannot be done (a walk is due). `batch` marks the objects it numbers anew.
+  bool NumberAttached(Component* c, uint64_t batch);
   int GroupKey(SortingGroup* group);
   bool Before(const Leaf& a, const Leaf& b) const;
 
@@ -65,6 +81,8 @@ class DrawList {
   std::vector<Key> groupKeys_;
   std::vector<SortingGroup*> chain_;
   uint64_t treeVersion_ = 0;
+  uint64_t treeEventsSeen_ = 0;
+  std::vector<SceneSpan> sceneSpans_;
   int64_t buildCount_ = 0;
   int64_t treeWalks_ = 0;
   int culled_ = 0;

@@ -66,7 +66,7 @@ class Renderer : public Behaviour {
   mutable bool boundsValid_ = false;
   std::string sortingLayerName_ = SortingLayer::kDefault;
   // Kept by the draw list: the place in tree order and the nearest live sorting group.
-  uint32_t treeOrder_ = 0;
+  uint64_t treeOrder_ = 0;
   SortingGroup* group_ = nullptr;
   mutable int layerValue_ = 0;
   mutable uint32_t layerGeneration_ = 0;

@@ -26,7 +26,7 @@ class SortingGroup : public Behaviour {
   int sortingOrder_ = 0;
   // Kept by the draw list: the place in tree order, the group around this one, and the
   // frame's sort entry.
-  uint32_t treeOrder_ = 0;
+  uint64_t treeOrder_ = 0;
   SortingGroup* group_ = nullptr;
   int64_t entryFrame_ = -1;
   int entry_ = -1;
