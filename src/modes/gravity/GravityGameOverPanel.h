@@ -11,7 +11,7 @@ namespace wobu {
 
 class GaugeX;
 struct AvatarData;
-struct GameData;
+class GameData;
 
 // The end of a gravity run: the score, and the next reward the mode leads to (the avatar for
 // ten plays, then the two pets earned by a gravity best score) with a gauge that fills from

@@ -20,7 +20,7 @@ class CameraPivot;
 class Girl;
 class WobuManager;
 struct AvatarData;
-struct GameData;
+class GameData;
 
 // The controller of the mission screen, "Mission". The select dialog picks a mission and a
 // stage; a stage is a fixed script of blocks, cleared when the girl stands on the last block

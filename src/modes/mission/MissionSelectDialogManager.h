@@ -15,7 +15,7 @@ class MissionNode;
 class OnlyPageScrollRect;
 class RectTransform;
 class SceneManager;
-struct GameData;
+class GameData;
 struct MissionData;
 
 // Opens with the mission screen: a page per mission with a grid of its stage buttons, and a
