@@ -1,4 +1,5 @@
 #include "engine/audio/AudioModule.h"
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +59,14 @@ AudioModule::Opened AudioModule::Open(const std::string& driver) {
   return out;
 }
 
+AudioModule::Opened AudioModule::OpenOnWorker(const std::string& driver) {
+  Opened out = Open(driver);
+  // SDL keeps per-thread data (its error text) for every thread that calls it, and frees it by
+  // itself only for the threads it made; this one is ours.
+  SDL_TLSCleanup();
+  return out;
+}
+
 AudioModule::AudioModule(AudioModuleOptions options) {
   device_ = std::make_unique<NullAudioDevice>();
 #ifdef __EMSCRIPTEN__
@@ -78,7 +87,7 @@ AudioModule::AudioModule(AudioModuleOptions options) {
 void AudioModule::FinishOpening() {
   if (openPending_) {
     openPending_ = false;
-    opening_ = std::async(std::launch::async, &AudioModule::Open, pendingDriver_);
+    opening_ = std::async(std::launch::async, &AudioModule::OpenOnWorker, pendingDriver_);
   }
   if (opening_.valid()) TakeDevice(opening_.get());
 }
@@ -295,7 +304,7 @@ void AudioModule::PollInput() {
   // Polled before each frame: from the second on, the first one is out.
   if (openPending_ && engine.time().frameCount > 1) {
     openPending_ = false;
-    opening_ = std::async(std::launch::async, &AudioModule::Open, pendingDriver_);
+    opening_ = std::async(std::launch::async, &AudioModule::OpenOnWorker, pendingDriver_);
   }
   if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishOpening();
   const double now = engine.time().unscaledTime;

@@ -112,6 +112,8 @@ class AudioModule final : public EngineModule {
     std::string error;
   };
   static Opened Open(const std::string& driver);
+  // Open on a thread of our own, leaving none of SDL's per-thread data behind.
+  static Opened OpenOnWorker(const std::string& driver);
   // Moves every clip and voice over to a device just opened.
   void TakeDevice(Opened opened);
   void TryStart(Voice& voice);
