@@ -1,4 +1,5 @@
 #pragma once
+#include "events/coordination/ActivityManager.h"
 #include "framework/scenes/GameScenes.h"
 
 namespace wobu {
@@ -11,6 +12,10 @@ class EventNavigation {
   static void GoTo(GameScenes scene);
   // Back to the main screen, as the event screens leave.
   static void ReturnToMain();
+  // The arrows of an event screen: turns to the other event's screen when it is this one's
+  // neighbour on that side. `leaving` is set once the turn starts, so a second press while the
+  // screen fades out changes nothing.
+  static void TurnToNeighbour(ActivityManager::Type here, bool left, bool& leaving);
 };
 
 }  // namespace wobu

@@ -142,18 +142,8 @@ void PetActivityManager::GetItem2() {
   SetActive(item2GetButton, false);
 }
 
-void PetActivityManager::OnLeft() {
-  if (!leaving_ && ActivityManager::Instance()->LeftType(ActivityManager::Type::Pet) == ActivityManager::Type::Skin) {
-    leaving_ = true;
-    EventNavigation::GoTo(GameScenes::SkinActivity);
-  }
-}
+void PetActivityManager::OnLeft() { EventNavigation::TurnToNeighbour(ActivityManager::Type::Pet, true, leaving_); }
 
-void PetActivityManager::OnRight() {
-  if (!leaving_ && ActivityManager::Instance()->RightType(ActivityManager::Type::Pet) == ActivityManager::Type::Skin) {
-    leaving_ = true;
-    EventNavigation::GoTo(GameScenes::SkinActivity);
-  }
-}
+void PetActivityManager::OnRight() { EventNavigation::TurnToNeighbour(ActivityManager::Type::Pet, false, leaving_); }
 
 }  // namespace wobu

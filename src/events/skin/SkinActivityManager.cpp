@@ -253,18 +253,8 @@ void SkinActivityManager::HideGetItemPop() {
   if (SkinActivityData::Instance()->CheckBoolHasCurrentGirlAndBackGround()) ReturnToMain();
 }
 
-void SkinActivityManager::OnLeft() {
-  if (!leaving_ && ActivityManager::Instance()->LeftType(ActivityManager::Type::Skin) == ActivityManager::Type::Pet) {
-    leaving_ = true;
-    EventNavigation::GoTo(GameScenes::PetActivity);
-  }
-}
+void SkinActivityManager::OnLeft() { EventNavigation::TurnToNeighbour(ActivityManager::Type::Skin, true, leaving_); }
 
-void SkinActivityManager::OnRight() {
-  if (!leaving_ && ActivityManager::Instance()->RightType(ActivityManager::Type::Skin) == ActivityManager::Type::Pet) {
-    leaving_ = true;
-    EventNavigation::GoTo(GameScenes::PetActivity);
-  }
-}
+void SkinActivityManager::OnRight() { EventNavigation::TurnToNeighbour(ActivityManager::Type::Skin, false, leaving_); }
 
 }  // namespace wobu
