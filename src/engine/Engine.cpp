@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/platform/MemoryTuning.h"
 
 namespace wobu {
 namespace {
@@ -91,6 +92,10 @@ void Engine::Step(double realDelta) {
   scheduler_.RunEndOfFrame();
   objects_.ProcessDestroyQueue();
   objects_.FreeGraveyard();
+  // Once the screen that replaced a torn-down one has drawn its first frame, the pages the old
+  // one freed go back to the system (the C library would keep them for later).
+  if (scenes_->TakeSceneTornDown()) giveBackInFrames_ = 2;
+  if (giveBackInFrames_ > 0 && --giveBackInFrames_ == 0) MemoryTuning::GiveBackFreeMemory();
   for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EndFrame();
 }
 

@@ -116,6 +116,7 @@ class Engine {
   std::map<std::type_index, EngineModule*> moduleIndex_;
   bool quitRequested_ = false;
   bool paused_ = false;
+  int giveBackInFrames_ = 0;  // frames until what a torn-down scene freed is given back
   int targetFrameRate_ = 60;
   bool runInBackground_ = false;
 };

@@ -225,6 +225,25 @@ TEST(SceneTest, LoadSingleAdditiveAsyncAndDontDestroy) {
   EXPECT_EQ(sm.GetSceneByName("A"), nullptr);
 }
 
+// The engine gives freed memory back behind a change of screen, never when a dialog closes.
+TEST(SceneTest, OnlyTearingDownTheActiveSceneCountsAsAChangeOfScreen) {
+  Harness h;
+  SceneManager& sm = h.engine().scenes();
+  sm.Register("Screen", [](Scene&) { GameObject::Create("screen"); });
+  sm.Register("Dialog", [](Scene&) { GameObject::Create("dialog"); });
+  sm.LoadScene("Screen");
+  sm.LoadScene("Dialog", LoadSceneMode::Additive);
+  (void)sm.TakeSceneTornDown();
+  EXPECT_TRUE(sm.UnloadScene("Dialog"));
+  EXPECT_FALSE(sm.TakeSceneTornDown()) << "a dialog's scene closing";
+  sm.LoadScene("Screen");
+  EXPECT_TRUE(sm.TakeSceneTornDown()) << "a single load replaces the screen";
+  EXPECT_FALSE(sm.TakeSceneTornDown()) << "taken once";
+  sm.LoadScene("Dialog", LoadSceneMode::Additive);
+  EXPECT_TRUE(sm.UnloadScene("Screen"));
+  EXPECT_TRUE(sm.TakeSceneTornDown()) << "the active screen unloaded on its own";
+}
+
 TEST(SceneTest, UnknownSceneLogsAndFails) {
   Harness h;
   LogCapture log;

@@ -108,6 +108,8 @@ AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
 void SceneManager::Unload(Scene* scene) {
   ObjectRegistry& registry = ObjectRegistry::Current();
   scene->loaded_ = false;
+  // The active scene going means the screen is changing (a dialog's scene closing is not).
+  if (scene == active_) sceneTornDown_ = true;
   // Roots go in reverse, so what was made last is torn down first.
   while (!scene->roots_.empty()) {
     GameObject* root = scene->roots_.back().get();

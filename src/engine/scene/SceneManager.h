@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/AsyncOperation.h"
@@ -62,6 +63,10 @@ class SceneManager {
   // Every loaded scene, the surviving one last.
   std::vector<Scene*> LoadedScenes() const;
 
+  // Whether the active scene was torn down since the last call (the engine gives the memory it
+  // freed back at the end of that frame).
+  bool TakeSceneTornDown() { return std::exchange(sceneTornDown_, false); }
+
   std::vector<std::function<void(Scene*)>> sceneLoaded;
 
  private:
@@ -82,6 +87,7 @@ class SceneManager {
   std::vector<Scene*> buildTargets_;
   std::vector<Pending> pending_;
   int nextHandle_ = 1;
+  bool sceneTornDown_ = false;
 };
 
 }  // namespace wobu
