@@ -178,6 +178,17 @@ TEST(ResourcesTest, FontsPerFaceSizeAndScript) {
   EXPECT_EQ(again, small);
   EXPECT_GT(big, small * 3 / 2);
   EXPECT_NE(sc->ttf(), jp->ttf()) << "another face of the collection is its own";
+  // So does every outline width: each still draws as itself, in any order.
+  auto outlined = Resources::LoadFont(FontFace::Regular, 32, FontScript::Japanese, 3);
+  ASSERT_NE(outlined, nullptr);
+  EXPECT_EQ(outlined->ttf(), jp->ttf());
+  auto plain = jp->RenderText("Go", Color::white());
+  auto stroked = outlined->RenderText("Go", Color::white());
+  auto plainAgain = jp->RenderText("Go", Color::white());
+  ASSERT_TRUE(plain && stroked && plainAgain);
+  EXPECT_EQ(stroked->width(), plain->width() + 6);
+  EXPECT_EQ(plainAgain->width(), plain->width());
+  EXPECT_EQ(plainAgain->height(), plain->height());
 
   LogCapture log;
   EXPECT_EQ(Resources::LoadFontFile("Fonts/NoSuchFont.ttf", 20), nullptr);

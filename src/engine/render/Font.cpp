@@ -30,7 +30,8 @@ SDL_Color ToSdl(Color c) {
 
 struct Font::SharedFace {
   TTF_Font* font = nullptr;
-  int size = 0;  // the size it is set to now
+  int size = 0;     // the size it is set to now
+  int outline = 0;  // and the outline width
   ~SharedFace() {
     if (font && TTF_WasInit() > 0) TTF_CloseFont(font);
   }
@@ -38,9 +39,9 @@ struct Font::SharedFace {
 
 namespace {
 
-// The open faces by file, collection index and outline, while any size of them is in use.
-std::map<std::tuple<std::string, int, int>, std::weak_ptr<Font::SharedFace>>& OpenFaces() {
-  static std::map<std::tuple<std::string, int, int>, std::weak_ptr<Font::SharedFace>> faces;
+// The open faces by file and collection index, while any size or outline of them is in use.
+std::map<std::tuple<std::string, int>, std::weak_ptr<Font::SharedFace>>& OpenFaces() {
+  static std::map<std::tuple<std::string, int>, std::weak_ptr<Font::SharedFace>> faces;
   return faces;
 }
 
@@ -53,6 +54,10 @@ Font::~Font() = default;
 
 TTF_Font* Font::ttf() const {
   if (face_->size != size_ && TTF_SetFontSize(face_->font, size_) == 0) face_->size = size_;
+  if (face_->outline != outline_) {
+    TTF_SetFontOutline(face_->font, outline_);
+    face_->outline = outline_;
+  }
   return face_->font;
 }
 
@@ -64,7 +69,7 @@ std::shared_ptr<Font> Font::Open(const std::string& file, int pixelSize, int fac
   if (!EnsureTtf()) return nullptr;
   outline = outline > 0 ? outline : 0;
   auto& faces = OpenFaces();
-  const auto key = std::make_tuple(file, faceIndex, outline);
+  const auto key = std::make_tuple(file, faceIndex);
   std::shared_ptr<SharedFace> face = faces[key].lock();
   if (!face) {
     TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
@@ -72,7 +77,6 @@ std::shared_ptr<Font> Font::Open(const std::string& file, int pixelSize, int fac
       Log::Error("The font " + file + " (face " + std::to_string(faceIndex) + ") could not be opened: " + TTF_GetError());
       return nullptr;
     }
-    if (outline > 0) TTF_SetFontOutline(f, outline);
     face = std::make_shared<SharedFace>();
     face->font = f;
     face->size = pixelSize;

@@ -20,9 +20,10 @@ enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 // One face of a font file at one pixel size (and outline width), through SDL_ttf. Text is
 // rendered into a new texture; the UI's text component caches what it shows.
 //
-// Every size of a face shares one open face: a CJK face holds megabytes of tables, and the game
-// draws in dozens of sizes (one face per size once took most of the game's memory). Each use sets
-// the shared face to its own size first.
+// Every size and outline width of a face shares one open face: a CJK face holds megabytes of
+// tables, and the game draws in dozens of sizes and outlines (one face per size once took most of
+// the game's memory, and one per outline width added a megabyte and a half for each width a
+// screen scaled its outline to). Each use sets the shared face to its own size and outline first.
 class Font {
  public:
   // `faceIndex` picks the face of a collection (.ttc); nothing with a log line on failure.
@@ -54,8 +55,8 @@ class Font {
   std::shared_ptr<Texture> RenderTextWrapped(const std::string& utf8, int wrapWidth, Color color = Color::white(),
                                              TextAlignment alignment = TextAlignment::Left) const;
 
-  // The SDL_ttf font at this size; it stays at this size until another size of the same face is
-  // used, so take it again for each piece of work.
+  // The SDL_ttf font at this size and outline; it stays so until another size or outline of the
+  // same face is used, so take it again for each piece of work.
   TTF_Font* ttf() const;
 
   struct SharedFace;

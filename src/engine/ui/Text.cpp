@@ -504,23 +504,27 @@ void Text::Rebuild(float ps) {
   std::memset(target->pixels, 0, static_cast<size_t>(target->pitch) * static_cast<size_t>(h));
   const float hfrac = HorizontalFraction(alignment);
   const SDL_Color white{255, 255, 255, 255};
-  for (size_t i = 0; i < l.lines.size(); ++i) {
-    const Line& line = l.lines[i];
-    const int y = static_cast<int>(std::lround(l.lineSkip * static_cast<float>(i)));
-    float x = (l.width - line.width) * hfrac;
-    for (const Piece& p : line.pieces) {
-      if (p.kind == Piece::Word) {
-        const int px = static_cast<int>(std::lround(x));
-        if (stroke) {
-          SDL_Surface* s = TTF_RenderUTF8_Blended(stroke->ttf(), p.text.c_str(), white);
-          Composite(target, s, px, y, key.outlineColor);
+  // Every outline first, then every fill over them: the two share one open face, and each switch
+  // between them costs the face its glyph cache.
+  for (int pass = stroke ? 0 : 1; pass < 2; ++pass) {
+    const Font& font = pass == 0 ? *stroke : *fill;
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+      const Line& line = l.lines[i];
+      const int y = static_cast<int>(std::lround(l.lineSkip * static_cast<float>(i)));
+      float x = (l.width - line.width) * hfrac;
+      for (const Piece& p : line.pieces) {
+        if (p.kind == Piece::Word) {
+          const int px = static_cast<int>(std::lround(x));
+          SDL_Surface* s = TTF_RenderUTF8_Blended(font.ttf(), p.text.c_str(), white);
+          if (pass == 0) {
+            Composite(target, s, px, y, key.outlineColor);
+          } else {
+            Composite(target, s, px + outlinePx, y + outlinePx, runs[static_cast<size_t>(p.run)].color);
+          }
           SDL_FreeSurface(s);
         }
-        SDL_Surface* s = TTF_RenderUTF8_Blended(fill->ttf(), p.text.c_str(), white);
-        Composite(target, s, px + outlinePx, y + outlinePx, runs[static_cast<size_t>(p.run)].color);
-        SDL_FreeSurface(s);
+        x += p.width;
       }
-      x += p.width;
     }
   }
   texture_ = Texture::FromSurface(target, "Text");
