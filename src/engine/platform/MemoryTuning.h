@@ -13,9 +13,9 @@ class MemoryTuning {
 
   // Hands the heap's free pages back to the system. The C library keeps what a torn-down scene
   // freed for later use, and the drawn game's memory rose by a few megabytes at each of the first
-  // scene changes that way. On a grown heap this takes tens of milliseconds, so the engine asks for
-  // it only behind a scene change. Does nothing unless Apply was called (the game, not the tests
-  // that load scenes by the hundred); returns whether it ran.
+  // scene changes that way. It walks the whole heap (a few milliseconds on the game's), so the
+  // engine asks for it only behind a scene change. Does nothing unless Apply was called (the game,
+  // not the tests that load scenes by the hundred); returns whether it ran.
   static bool GiveBackFreeMemory();
 
   static constexpr int LargeBlockBytes = 128 * 1024;
